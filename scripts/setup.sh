@@ -1,0 +1,40 @@
+# Shared by the quick-start commands (sourced, not run): installs the Debian packages the
+# build needs and builds a CMake preset into build/<preset>. Safe to run again.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$ROOT"
+
+# Compiler, build tools, test and benchmark libraries, the toolkit, the style checker.
+PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format)
+
+fail() {
+    echo "satsteam: $*" >&2
+    exit 1
+}
+
+ensure_packages() {
+    command -v dpkg-query >/dev/null 2>&1 ||
+        fail "this is not a Debian system; install these packages' equivalents: $*"
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 ||
+            fail "missing Debian packages: ${missing[*]}; run as root: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    echo "satsteam: installing ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+        fail "apt-get update failed; install by hand: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" ||
+        fail "could not install: ${missing[*]}"
+}
+
+build_preset() {
+    cmake --preset "$1" >/dev/null && cmake --build --preset "$1" --parallel "$(nproc)"
+}
