@@ -9,16 +9,16 @@
 namespace {
 
 // 64 points from the lower to the upper bound, so branches and libm paths vary.
-template <typename Make> std::array<float, 64> Spread(float low, float high, Make make) {
+std::array<float, 64> Spread(float low, float high) {
     std::array<float, 64> points{};
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i] = make(low + (high - low) * static_cast<float>(i) / 63.0f);
+        points[i] = low + (high - low) * static_cast<float>(i) / 63.0f;
     }
     return points;
 }
 
-const auto kTemps = Spread(32.0f, 440.3f, [](float t) { return t; });
-const auto kPressures = Spread(0.092f, 396.6058f, [](float p) { return p; });
+const auto kTemps = Spread(32.0f, 440.3f);         // deg F
+const auto kPressures = Spread(0.092f, 396.6058f); // psia
 
 void BM_SatPressure(benchmark::State& state) {
     std::size_t i = 0;

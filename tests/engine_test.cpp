@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -209,17 +210,21 @@ TEST(PressureUnits, MksUnitIsPsiaOver14Point7) {
 // ---------------------------------------------------------------------------------------
 // Saturation line and properties
 
-TEST(SaturationLine, PressureFromTemperatureToTheBit) {
-    for (const auto& v : vectors::kSatPressure) {
-        SCOPED_TRACE(testing::Message() << v.in << " deg F");
-        EXPECT_EQ(Bits(steam::SatPressure(v.in)), Bits(v.out));
-    }
-}
-
-TEST(SaturationLine, TemperatureFromPressureToTheBit) {
-    for (const auto& v : vectors::kSatTemperature) {
-        SCOPED_TRACE(testing::Message() << v.in << " psia");
-        EXPECT_EQ(Bits(steam::SatTemperature(v.in)), Bits(v.out));
+TEST(SaturationLine, BothWaysToTheBit) {
+    struct Way {
+        const char* name;
+        float (*operation)(float);
+        std::span<const vectors::Scalar> vectors;
+    };
+    const Way ways[] = {
+        {"SatPressure", steam::SatPressure, vectors::kSatPressure},
+        {"SatTemperature", steam::SatTemperature, vectors::kSatTemperature},
+    };
+    for (const auto& way : ways) {
+        for (const auto& v : way.vectors) {
+            SCOPED_TRACE(testing::Message() << way.name << "(" << v.in << ")");
+            EXPECT_EQ(Bits(way.operation(v.in)), Bits(v.out));
+        }
     }
 }
 
