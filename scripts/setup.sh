@@ -4,8 +4,9 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 
-# Compiler, build tools, test and benchmark libraries, the toolkit, the style checker.
-PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format)
+# Compiler, build tools, test and benchmark libraries, the toolkit, the style checker, and
+# Liberation Sans, the stand-in for the windows' design face "MS Sans Serif".
+PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format fonts-liberation2)
 
 fail() {
     echo "satsteam: $*" >&2

@@ -1,0 +1,572 @@
+#include "ui/main/frm_water_and_steam.hpp"
+
+#include "ui/main/main_layout.hpp"
+#include "ui/main/number_text.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+namespace satsteam {
+namespace {
+
+using steam::TempScale;
+using steam::UnitSystem;
+namespace layout = main_layout;
+
+constexpr int kResultFirst = 2;
+constexpr int kLastBox = 16;
+
+// Scale texts of Combo1, compared exactly: case and blanks count.
+const QString kDegF = QStringLiteral("deg F");
+const QString kDegC = QStringLiteral("deg C");
+const QString kDegK = QStringLiteral("deg K");
+const QString kDegR = QStringLiteral("deg R");
+
+const QString kPropsTitle = QStringLiteral("PROPS OF WATER AND STEAM");
+const QString kEnterEntry =
+    QStringLiteral("ENTER TEMPERATURE OR PRESSURE AND THEN PRESS CALCULATE");
+const QString kTempTitle = QStringLiteral("TEMP LIMITATION NOTICE");
+const QString kPresTitle = QStringLiteral("PRESSURE LIMITATION NOTICE");
+const QString kPresFps = QStringLiteral("PRESSURE SHOULD BE BETWEEN 0.092psia AND 396.6058psia");
+const QString kPresMks = QStringLiteral("PRESSURE SHOULD BE BETWEEN 0.00625psia AND 26.98psia");
+
+// The conversion takes any text but the three others as deg F, "deg F" included.
+TempScale ConversionScale(const QString& text) {
+    if (text == kDegC) {
+        return TempScale::DegC;
+    }
+    if (text == kDegK) {
+        return TempScale::DegK;
+    }
+    if (text == kDegR) {
+        return TempScale::DegR;
+    }
+    return TempScale::DegF;
+}
+
+// The notice tests in another order and shows the deg R text for any unknown scale text.
+QString TempNoticeText(const QString& text) {
+    if (text == kDegF) {
+        return QStringLiteral(
+            "TEMPERATURE SHOULD BE BETWEEN 32 AND 440.3 deg.F, REENTER TEMPERATURE");
+    }
+    if (text == kDegC) {
+        return QStringLiteral(
+            "TEMPERATURE SHOULD BE BETWEEN 0 AND 226.833 deg.C, REENTER TEMPERATURE");
+    }
+    if (text == kDegK) {
+        return QStringLiteral(
+            "TEMPERATURE SHOULD BE BETWEEN 273 AND 499.833 deg.K, REENTER TEMPERATURE");
+    }
+    return QStringLiteral("TEMPERATURE SHOULD BE BETWEEN 492 AND 900.3 deg.R, REENTER TEMPERATURE");
+}
+
+// The colour an editable entry box has by default; emptied boxes go back to it.
+QColor WindowBackground() {
+    return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+}
+
+QColor ToColour(const layout::Colour& colour) {
+    switch (colour.paint) {
+    case layout::Paint::Rgb:
+        return QColor(colour.red, colour.green, colour.blue);
+    case layout::Paint::SystemWindow:
+        return WindowBackground();
+    case layout::Paint::SystemButtonFace:
+        return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    case layout::Paint::Unset:
+        break;
+    }
+    return {};
+}
+
+constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// Sets `role` in every colour group, so the colour also holds while the control is disabled.
+void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    for (const auto group : kColourGroups) {
+        palette.setColor(group, role, colour);
+    }
+}
+
+// A palette of the widget's own, every role set, so a frame's caption colour and background
+// are not handed down to the controls it holds.
+QPalette OwnPalette(const QWidget* widget) {
+    QPalette palette = QApplication::palette(widget);
+    for (const auto group : kColourGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole) {
+                palette.setColor(group, r, palette.color(group, r));
+            }
+        }
+    }
+    return palette;
+}
+
+// The design face in its sizes; "MS Sans Serif" is taken where the machine has it, else the
+// first of its metric-compatible substitutes.
+QFont DesignFont(bool bold) {
+    QFont font;
+    font.setFamilies({QString::fromLatin1(layout::kFace), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(layout::kFacePoints);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FRMWATERANDSTEAM"));
+    setWindowTitle(QString::fromLatin1(layout::kCaption));
+    // Sizable, with control menu, close box and minimise button, but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(DesignFont(false));
+
+    createControls();
+    createMenus();
+    connectHandlers();
+    Form_Load();
+}
+
+void FRMWATERANDSTEAM::createControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    // Twips to logical pixels of the screen: 1440 twips to the inch.
+    const double pixelsPerTwip = logicalDpiX() / layout::kTwipsPerInch;
+    const auto px = [pixelsPerTwip](int twips) { return qRound(twips * pixelsPerTwip); };
+
+    for (const layout::Control& control : layout::Controls()) {
+        QWidget* container =
+            control.parent ? client->findChild<QWidget*>(QLatin1String(control.parent)) : client;
+        Q_ASSERT(container);
+        const QString caption = QString::fromLatin1(control.caption);
+        const QColor back = ToColour(control.back);
+        const QColor fore = ToColour(control.fore);
+
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case layout::Kind::Frame:
+            widget = new QGroupBox(caption, container);
+            break;
+        case layout::Kind::TextBox:
+            widget = new QLineEdit(container);
+            break;
+        case layout::Kind::CaptionLabel: {
+            auto* label = new QLabel(caption, container);
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
+            widget = label;
+            break;
+        }
+        case layout::Kind::UnitLabel:
+            widget = new QLabel(caption, container);
+            static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
+        case layout::Kind::PlainLabel: {
+            auto* label = new QLabel(caption, container);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setEnabled(false);
+            widget = label;
+            break;
+        }
+        case layout::Kind::ComboBox: {
+            auto* combo = new QComboBox(container);
+            combo->setEditable(true);
+            // The scale text is taken exactly as typed: no completion, no new list entries.
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems({kDegF, kDegC, kDegK, kDegR});
+            combo->setEditText(caption);
+            widget = combo;
+            break;
+        }
+        case layout::Kind::Line: {
+            auto* line = new QFrame(container);
+            line->setFrameShape(control.width == 0 ? QFrame::VLine : QFrame::HLine);
+            line->setFrameShadow(QFrame::Plain);
+            line->setLineWidth(1);
+            widget = line;
+            break;
+        }
+        case layout::Kind::Button: {
+            auto* button = new QPushButton(caption, container);
+            // Enter on a focused button presses it, as on a dialog.
+            button->setAutoDefault(true);
+            widget = button;
+            break;
+        }
+        }
+        widget->setObjectName(QLatin1String(control.name));
+        // Frame captions and text boxes are bold; set on every control, so that none takes
+        // the bold of the frame that holds it.
+        widget->setFont(DesignFont(control.kind == layout::Kind::Frame ||
+                                   control.kind == layout::Kind::TextBox));
+
+        QPalette palette = OwnPalette(widget);
+        if (back.isValid()) {
+            const auto role = control.kind == layout::Kind::TextBox  ? QPalette::Base
+                              : control.kind == layout::Kind::Button ? QPalette::Button
+                                                                     : QPalette::Window;
+            SetColour(palette, role, back);
+            widget->setAutoFillBackground(role == QPalette::Window);
+        }
+        if (fore.isValid()) {
+            if (control.kind == layout::Kind::TextBox) {
+                SetColour(palette, QPalette::Text, fore);
+            } else {
+                // A disabled label keeps the platform's greyed text.
+                palette.setColor(QPalette::Active, QPalette::WindowText, fore);
+                palette.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+                if (control.kind == layout::Kind::Frame) {
+                    palette.setColor(QPalette::Disabled, QPalette::WindowText, fore);
+                }
+            }
+        }
+        widget->setPalette(palette);
+
+        if (control.kind == layout::Kind::Line) {
+            // One pixel thick along the line's own direction.
+            widget->setGeometry(px(control.left), px(control.top), qMax(1, px(control.width)),
+                                qMax(1, px(control.height)));
+        } else {
+            widget->setGeometry(px(control.left), px(control.top), px(control.width),
+                                px(control.height));
+        }
+    }
+
+    for (int i = 0; i <= kLastBox; ++i) {
+        Text1[i] = client->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
+        if (i >= kResultFirst) {
+            Text1[i]->setEnabled(false);
+            Text1[i]->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    Combo1 = client->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    const auto captions = layout::UnitLabelCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        unitLabels[i] = client->findChild<QLabel*>(QLatin1String(captions[i].label));
+    }
+    client->findChild<QWidget*>(QStringLiteral("Frame1"))
+        ->setToolTip(QString::fromLatin1(layout::kFrame1ToolTip));
+
+    auto* calculate = client->findChild<QWidget*>(QStringLiteral("Command1"));
+    setTabOrder(Text1[0], Combo1);
+    setTabOrder(Combo1, Text1[1]);
+    setTabOrder(Text1[1], calculate);
+    setTabOrder(calculate, client->findChild<QWidget*>(QStringLiteral("Command2")));
+    setTabOrder(client->findChild<QWidget*>(QStringLiteral("Command2")),
+                client->findChild<QWidget*>(QStringLiteral("Command3")));
+
+    // The restored window has the design client area below its menu bar.
+    resize(px(layout::kClientWidth), px(layout::kClientHeight) + menuBar()->sizeHint().height());
+}
+
+void FRMWATERANDSTEAM::createMenus() {
+    const auto addItem = [](auto* container, const char* name, const QString& caption) {
+        QAction* action = container->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+
+    QMenu* units = menuBar()->addMenu(QStringLiteral("&UNITS"));
+    units->setObjectName(QStringLiteral("MNUUNITS"));
+    units->menuAction()->setObjectName(QStringLiteral("MNUUNITS"));
+    MNUFPS = addItem(units, "MNUFPS", QStringLiteral("&FPS"));
+    MNUFPS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    MNUFPS->setCheckable(true);
+    MNUMKS = addItem(units, "MNUMKS", QStringLiteral("&MKS"));
+    MNUMKS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    MNUMKS->setCheckable(true);
+    MNUEXIT = addItem(units, "MNUEXIT", QStringLiteral("E&XIT"));
+    MNUEXIT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    // Menu-bar items that act when clicked; their windows come with the auxiliary windows.
+    addItem(menuBar(), "mnuaccuracy", QStringLiteral("&ACCURACY"));
+    addItem(menuBar(), "MNUHELP", QStringLiteral("&HELP"));
+    addItem(menuBar(), "MNUABOUT", QStringLiteral("A&BOUT"));
+}
+
+void FRMWATERANDSTEAM::connectHandlers() {
+    auto* client = centralWidget();
+    connect(client->findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked,
+            this, &FRMWATERANDSTEAM::Command1_Click);
+    connect(client->findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked,
+            this, &FRMWATERANDSTEAM::Command2_Click);
+    connect(client->findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked,
+            this, &FRMWATERANDSTEAM::Command3_Click);
+    connect(MNUFPS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUFPS_Click);
+    connect(MNUMKS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUMKS_Click);
+    connect(MNUEXIT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUEXIT_Click);
+
+    // textChanged comes synchronously inside every write that changes the text, and not at
+    // all when the text stays the same: exactly when the change rules must run.
+    for (int i = 0; i <= kLastBox; ++i) {
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    }
+
+    // Command1 is the window's default button: Enter in an entry or in the scale runs it.
+    for (QLineEdit* entry : {Text1[0], Text1[1], Combo1->lineEdit()}) {
+        connect(entry, &QLineEdit::returnPressed, this, &FRMWATERANDSTEAM::Command1_Click);
+    }
+
+    // The window's Ctrl shortcuts win over the entry boxes' own (Ctrl+X is Cut there).
+    for (QObject* editor :
+         {static_cast<QObject*>(Text1[0]), static_cast<QObject*>(Text1[1]),
+          static_cast<QObject*>(Combo1), static_cast<QObject*>(Combo1->lineEdit())}) {
+        editor->installEventFilter(this);
+    }
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &FRMWATERANDSTEAM::trackFocusWindow);
+}
+
+bool FRMWATERANDSTEAM::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : {MNUFPS, MNUMKS, MNUEXIT}) {
+            if (action->shortcut() == pressed) {
+                // Not overridden: the shortcut goes to the window's menu item, and the key
+                // never reaches the editor.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FRMWATERANDSTEAM::Form_Load() { setWindowState(Qt::WindowMaximized); }
+
+void FRMWATERANDSTEAM::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Form_Activate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void FRMWATERANDSTEAM::trackFocusWindow(QWindow* window) {
+    // Judged when the focus arrives, while the window it came from still exists: by the
+    // time the main window is active again that one may already be gone.
+    if (window != windowHandle()) {
+        focusCameFromAuxiliary = isOwnAuxiliaryWindow(window);
+    }
+}
+
+bool FRMWATERANDSTEAM::isOwnAuxiliaryWindow(const QWindow* window) const {
+    if (!window) {
+        return false; // another application
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->windowHandle() == window) {
+            const Qt::WindowType type = top->windowType();
+            return top->windowModality() == Qt::NonModal && type != Qt::Popup &&
+                   type != Qt::ToolTip && !qobject_cast<const QMessageBox*>(top);
+        }
+    }
+    return false;
+}
+
+void FRMWATERANDSTEAM::Form_Activate() {
+    if (!activatedBefore) {
+        activatedBefore = true;
+        Text1[0]->setFocus();
+        MNUFPS->setChecked(true);
+        return;
+    }
+    // Back from one of the program's own windows: focus to the temperature entry, but the
+    // unit system stays as it is (its labels and boxes agree with it). Back from a message
+    // box or from another application: nothing.
+    if (focusCameFromAuxiliary) {
+        focusCameFromAuxiliary = false;
+        Text1[0]->setFocus();
+    }
+}
+
+void FRMWATERANDSTEAM::showNotice(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void FRMWATERANDSTEAM::setBackColour(int index, const QColor& colour) {
+    QPalette palette = Text1[index]->palette();
+    SetColour(palette, QPalette::Base, colour);
+    Text1[index]->setPalette(palette);
+}
+
+void FRMWATERANDSTEAM::recordLengths() {
+    // An entry holds at most 32,767 characters (QLineEdit's limit), so a length fits.
+    TEMPLEN = static_cast<qint16>(Text1[0]->text().size());
+    PRESLEN = static_cast<qint16>(Text1[1]->text().size());
+}
+
+void FRMWATERANDSTEAM::Command1_Click() {
+    const QString temperature = Text1[0]->text();
+    if (Text1[1]->text().isEmpty() && temperature.isEmpty()) {
+        showNotice(kEnterEntry, kPropsTitle);
+        Text1[0]->setFocus();
+        recordLengths();
+        return;
+    }
+
+    if (!temperature.isEmpty()) {
+        const double value = ReadNumber(temperature);
+        TEMP = steam::ToDegF(value, ConversionScale(Combo1->currentText()));
+        if (!steam::TempInRange(TEMP)) {
+            TempLimitNotice();
+            for (int i = 0; i <= kLastBox; ++i) {
+                Text1[i]->setText(QString());
+                setBackColour(i, WindowBackground());
+            }
+            Text1[0]->setFocus();
+            return; // the lengths of the previous calculation stand
+        }
+        if (MNUFPS->isChecked()) {
+            PRES = steam::SatPressure(TEMP);
+            Text1[1]->setText(SingleText(PRES));
+            FillPropsFps();
+        } else {
+            PRES = steam::PsiaToMks(steam::SatPressure(TEMP));
+            Text1[1]->setText(SingleText(PRES));
+            FillPropsMks();
+        }
+        recordLengths();
+        return;
+    }
+
+    const UnitSystem system = MNUFPS->isChecked() ? UnitSystem::FPS : UnitSystem::MKS;
+    PRES = static_cast<float>(ReadNumber(Text1[1]->text()));
+    if (!steam::PresInRange(PRES, system)) {
+        showNotice(system == UnitSystem::FPS ? kPresFps : kPresMks, kPresTitle);
+        Text1[1]->setText(QString());
+        Text1[1]->setFocus();
+        recordLengths();
+        return;
+    }
+    if (system == UnitSystem::FPS) {
+        TEMP = steam::SatTemperature(PRES);
+        Text1[0]->setText(SingleText(TEMP));
+        Combo1->setEditText(kDegF);
+        FillPropsFps();
+    } else {
+        PRES = steam::MksToPsia(PRES);
+        TEMP = steam::SatTemperature(PRES);
+        // The boiling point is shown in deg C; the properties are evaluated at TEMP in deg F.
+        Text1[0]->setText(SingleText(steam::DegFToDegC(TEMP)));
+        Combo1->setEditText(kDegC);
+        FillPropsMks();
+    }
+    recordLengths();
+}
+
+void FRMWATERANDSTEAM::TempLimitNotice() {
+    showNotice(TempNoticeText(Combo1->currentText()), kTempTitle);
+}
+
+void FRMWATERANDSTEAM::FillPropsFps() { FillProps(UnitSystem::FPS); }
+
+void FRMWATERANDSTEAM::FillPropsMks() { FillProps(UnitSystem::MKS); }
+
+void FRMWATERANDSTEAM::FillProps(UnitSystem system) {
+    const QColor highlight = ToColour(layout::kResultHighlight);
+    for (int i = 1; i <= kLastBox; ++i) {
+        setBackColour(i, highlight);
+    }
+    PROPS = steam::EvalSatProps(TEMP, system);
+    const std::array<float, 15> values{PROPS.SWSV, PROPS.SWD, PROPS.SVSV, PROPS.SVD,  PROPS.SLE,
+                                       PROPS.SVE,  PROPS.HV,  PROPS.SLSH, PROPS.SVSH, PROPS.WV,
+                                       PROPS.VV,   PROPS.WTC, PROPS.VTC,  PROPS.WPN,  PROPS.VPN};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        Text1[kResultFirst + k]->setText(SingleText(values[k]));
+    }
+}
+
+void FRMWATERANDSTEAM::Text1_Change(int index) {
+    // Lengths only, never contents; each run keeps its own loop index, since every emptying
+    // below may run these rules again before it returns.
+    switch (index) {
+    case 0:
+        if (Text1[0]->text().size() < TEMPLEN) {
+            for (int i = 1; i <= kLastBox; ++i) {
+                Text1[i]->setText(QString());
+            }
+        }
+        break;
+    case 1:
+        if (Text1[1]->text().size() < PRESLEN) {
+            Text1[0]->setText(QString());
+            for (int i = kResultFirst; i <= kLastBox; ++i) {
+                Text1[i]->setText(QString());
+            }
+        }
+        break;
+    default:
+        break; // result boxes
+    }
+}
+
+void FRMWATERANDSTEAM::Command2_Click() {
+    for (int i = 0; i <= kLastBox; ++i) {
+        Text1[i]->setText(QString());
+        setBackColour(i, WindowBackground());
+    }
+    Text1[0]->setFocus();
+}
+
+void FRMWATERANDSTEAM::MNUFPS_Click() {
+    for (int i = 1; i <= kLastBox; ++i) {
+        Text1[i]->setText(QString());
+        setBackColour(i, WindowBackground());
+    }
+    MNUMKS->setChecked(false);
+    MNUFPS->setChecked(true);
+    Combo1->setEditText(kDegF);
+    setUnitCaptions(UnitSystem::FPS);
+}
+
+void FRMWATERANDSTEAM::MNUMKS_Click() {
+    for (int i = 0; i <= kLastBox; ++i) {
+        Text1[i]->setText(QString());
+        setBackColour(i, WindowBackground());
+    }
+    MNUFPS->setChecked(false);
+    MNUMKS->setChecked(true);
+    Combo1->setEditText(kDegC);
+    setUnitCaptions(UnitSystem::MKS);
+}
+
+void FRMWATERANDSTEAM::setUnitCaptions(UnitSystem system) {
+    const auto captions = layout::UnitLabelCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const char* caption = system == UnitSystem::FPS ? captions[i].fps : captions[i].mks;
+        unitLabels[i]->setText(QString::fromLatin1(caption));
+    }
+}
+
+void FRMWATERANDSTEAM::Command3_Click() { MNUEXIT_Click(); }
+
+void FRMWATERANDSTEAM::MNUEXIT_Click() {
+    // Until the farewell window exists, EXIT closes the main window and so ends the program.
+    close();
+}
+
+} // namespace satsteam

@@ -1,0 +1,84 @@
+// The main window: the two entries with the temperature scale, the fifteen result boxes,
+// CALCULATE, RESET and EXIT, and the UNITS menu. Handlers are named after the events they
+// handle; each reads and writes the controls directly, in the order the design fixes,
+// because the change rules run nested inside every write of an entry box's text.
+#pragma once
+
+#include "engine/saturation.hpp"
+
+#include <QMainWindow>
+#include <QtGlobal>
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWindow;
+
+namespace satsteam {
+
+class FRMWATERANDSTEAM : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit FRMWATERANDSTEAM(QWidget* parent = nullptr);
+
+    /// Lengths of the entry texts as the last CALCULATE recorded them (0 before any).
+    qint16 recordedTempLength() const { return TEMPLEN; }
+    qint16 recordedPresLength() const { return PRESLEN; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction, in outline.
+    void createControls();
+    void createMenus();
+    void connectHandlers();
+    void Form_Load();
+
+    // Handlers.
+    void Form_Activate();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Text1_Change(int index);
+    void MNUFPS_Click();
+    void MNUMKS_Click();
+    void MNUEXIT_Click();
+
+    // CALCULATE's private procedures.
+    void TempLimitNotice();
+    void FillPropsFps();
+    void FillPropsMks();
+    void FillProps(steam::UnitSystem system);
+
+    void showNotice(const QString& text, const QString& title);
+    void setBackColour(int index, const QColor& colour);
+    void setUnitCaptions(steam::UnitSystem system);
+    void recordLengths();
+    void trackFocusWindow(QWindow* window);
+    bool isOwnAuxiliaryWindow(const QWindow* window) const;
+
+    std::array<QLineEdit*, 17> Text1{};
+    std::array<QLabel*, 14> unitLabels{}; // in the order of the UNITS menu's captions
+    QComboBox* Combo1 = nullptr;
+    QAction* MNUFPS = nullptr;
+    QAction* MNUMKS = nullptr;
+    QAction* MNUEXIT = nullptr;
+
+    // Window state shared by the handlers.
+    float TEMP = 0.0f;
+    float PRES = 0.0f;
+    steam::SatProps PROPS{};
+    qint16 TEMPLEN = 0;
+    qint16 PRESLEN = 0;
+
+    bool activatedBefore = false;
+    bool focusCameFromAuxiliary = false; // the window focused before this one was ours
+};
+
+} // namespace satsteam

@@ -1,0 +1,75 @@
+// The main window's fixed layout, written once as data: one row per control, in twips
+// (1/1440 inch) from the top-left corner of its container, with its caption and colours.
+// The window builds its controls from these rows in one loop, so the layout can be checked
+// against its design line by line.
+#pragma once
+
+#include <span>
+
+namespace satsteam::main_layout {
+
+enum class Kind {
+    Frame,        // a captioned group of controls
+    TextBox,      // a member of the Text1 array; entries 0 and 1, disabled results 2 to 16
+    CaptionLabel, // names the quantity of the box beside it: fixed border, centred, wrapping
+    UnitLabel,    // the unit of the box beside it: no border, left-aligned
+    PlainLabel,   // the disabled "OR" between the two entries
+    ComboBox,     // the temperature scale, with an editable text part
+    Line,         // a straight line from (left, top) to (left + width, top + height)
+    Button,       // a push button on the window
+};
+
+enum class Paint { Unset, Rgb, SystemWindow, SystemButtonFace };
+
+struct Colour {
+    Paint paint = Paint::Unset;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+constexpr Colour Rgb(int red, int green, int blue) { return {Paint::Rgb, red, green, blue}; }
+inline constexpr Colour kUnset{};
+inline constexpr Colour kSystemWindow{Paint::SystemWindow};
+inline constexpr Colour kSystemButtonFace{Paint::SystemButtonFace};
+
+struct Control {
+    Kind kind;
+    const char* name;   // objectName; Text1 members are Text1_0 ... Text1_16
+    const char* parent; // the frame that holds it; nullptr for the window's client area
+    int left;           // twips
+    int top;
+    int width;
+    int height;
+    const char* caption; // "&" marks the access key of a button
+    Colour back;
+    Colour fore;
+};
+
+/// Every control of the window, each container before what it holds.
+std::span<const Control> Controls();
+
+/// The captions a unit label takes when a unit system is chosen from the UNITS menu.
+struct UnitCaptions {
+    const char* label; // objectName of the unit label
+    const char* fps;
+    const char* mks;
+};
+
+/// The fourteen unit labels in the order the UNITS menu rewrites them.
+std::span<const UnitCaptions> UnitLabelCaptions();
+
+inline constexpr const char* kCaption = "WATER AND SATURATED STEAM PROPERTIES";
+inline constexpr int kClientWidth = 11655; // twips, the restored window's client area
+inline constexpr int kClientHeight = 8310;
+inline constexpr const char* kFace = "MS Sans Serif";
+inline constexpr double kFacePoints = 8.25;
+inline constexpr const char* kFrame1ToolTip = "ENTER EITHER TEMPERATURE OR PRESSURE ";
+
+/// Light cyan of the boxes that belong to the last calculation.
+inline constexpr Colour kResultHighlight = Rgb(128, 255, 255);
+
+/// Twips per inch; at 96 dots per inch that is 15 twips to a pixel.
+inline constexpr double kTwipsPerInch = 1440.0;
+
+} // namespace satsteam::main_layout
