@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,11 @@ struct ReadCase {
     const char16_t* text;
     double value;
 };
+
+// Names the case in test listings by its text.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << QString::fromUtf16(c.text).left(24).toStdString() << '"';
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -72,6 +78,8 @@ struct TextCase {
     float value;
     const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 
 class SingleTextTest : public testing::TestWithParam<TextCase> {};
 

@@ -143,16 +143,15 @@ FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createMenus();
     connectHandlers();
+    // The restored window has the design client area below its menu bar.
+    resize(Twips(layout::kClientWidth),
+           Twips(layout::kClientHeight) + menuBar()->sizeHint().height());
     Form_Load();
 }
 
 void FRMWATERANDSTEAM::createControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-
-    // Twips to logical pixels of the screen: 1440 twips to the inch.
-    const double pixelsPerTwip = logicalDpiX() / layout::kTwipsPerInch;
-    const auto px = [pixelsPerTwip](int twips) { return qRound(twips * pixelsPerTwip); };
 
     for (const layout::Control& control : layout::Controls()) {
         QWidget* container =
@@ -246,11 +245,11 @@ void FRMWATERANDSTEAM::createControls() {
 
         if (control.kind == layout::Kind::Line) {
             // One pixel thick along the line's own direction.
-            widget->setGeometry(px(control.left), px(control.top), qMax(1, px(control.width)),
-                                qMax(1, px(control.height)));
+            widget->setGeometry(Twips(control.left), Twips(control.top),
+                                qMax(1, Twips(control.width)), qMax(1, Twips(control.height)));
         } else {
-            widget->setGeometry(px(control.left), px(control.top), px(control.width),
-                                px(control.height));
+            widget->setGeometry(Twips(control.left), Twips(control.top), Twips(control.width),
+                                Twips(control.height));
         }
     }
 
@@ -276,9 +275,11 @@ void FRMWATERANDSTEAM::createControls() {
     setTabOrder(calculate, client->findChild<QWidget*>(QStringLiteral("Command2")));
     setTabOrder(client->findChild<QWidget*>(QStringLiteral("Command2")),
                 client->findChild<QWidget*>(QStringLiteral("Command3")));
+}
 
-    // The restored window has the design client area below its menu bar.
-    resize(px(layout::kClientWidth), px(layout::kClientHeight) + menuBar()->sizeHint().height());
+int FRMWATERANDSTEAM::Twips(int twips) const {
+    // Logical pixels of the screen, 1440 twips to the inch (15 to a pixel at 96 dpi).
+    return qRound(twips * logicalDpiX() / layout::kTwipsPerInch);
 }
 
 void FRMWATERANDSTEAM::createMenus() {

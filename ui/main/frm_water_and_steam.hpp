@@ -39,6 +39,7 @@ private:
     void createMenus();
     void connectHandlers();
     void Form_Load();
+    int Twips(int twips) const;
 
     // Handlers.
     void Form_Activate();
