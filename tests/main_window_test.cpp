@@ -173,7 +173,8 @@ private:
         for (QAbstractButton* b : box->buttons()) {
             s.buttons << b->text();
         }
-        s.okOnly = box->standardButtons() == QMessageBox::Ok && box->buttons().size() == 1;
+        s.okOnly = box->standardButtons() == QMessageBox::Ok && box->buttons().size() == 1 &&
+                   box->button(QMessageBox::Ok)->icon().isNull();
         s.modal = box->isModal();
         seen = s;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -398,6 +399,23 @@ private slots:
                      QRect(360, 40, 24, 1));
             QCOMPARE(box(8)->geometry(), QRect(392, 72, 105, 33));
         }
+    }
+
+    void everyCaptionFitsItsBoxInBothSystems() {
+        const auto checkLabels = [&] {
+            for (QLabel* l : window->centralWidget()->findChildren<QLabel*>()) {
+                const QRect room = l->contentsRect();
+                const QRect needed = l->fontMetrics().boundingRect(
+                    room, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                         qPrintable(l->objectName() + u' ' + l->text()));
+            }
+        };
+        checkLabels();
+        chooseMks();
+        checkLabels();
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        checkLabels();
     }
 
     void restoringGivesTheDesignClientArea() {
@@ -814,11 +832,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(1));
     }
 
-    void appendingEmptiesNothing() {
+    void changesThatKeepTheRecordedLengthEmptyNothing() {
         calculateTemperature(QStringLiteral("212"));
         const QStringList before = texts();
+        // Overtyping the last digit: the same length as recorded.
+        box(0)->setSelection(2, 1);
+        QTest::keyClick(box(0), Qt::Key_5);
+        QCOMPARE(box(0)->text(), QStringLiteral("215"));
+        QCOMPARE(texts().mid(1), before.mid(1));
+        // Appending: longer than recorded; the old results stay beside the new entry.
         QTest::keyClick(box(0), Qt::Key_1);
-        QCOMPARE(box(0)->text(), QStringLiteral("2121"));
+        QCOMPARE(box(0)->text(), QStringLiteral("2151"));
         QCOMPARE(texts().mid(1), before.mid(1));
     }
 

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,15 +118,36 @@ QPalette OwnPalette(const QWidget* widget) {
     return palette;
 }
 
-// The design face in its sizes; "MS Sans Serif" is taken where the machine has it, else the
-// first of its metric-compatible substitutes.
+struct Face {
+    QString family;
+    int stretch; // percent of the face's own width
+};
+
+// "MS Sans Serif" where the machine has it; else the first substitute present, narrowed to
+// the design face's widths, so that captions and unit texts fit their boxes as designed.
+Face DesignFace() {
+    static const Face face = [] {
+        for (const char* design : {layout::kFace, "Microsoft Sans Serif"}) {
+            if (QFontDatabase::hasFamily(QLatin1String(design))) {
+                return Face{QLatin1String(design), 100};
+            }
+        }
+        for (const char* substitute : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
+            if (QFontDatabase::hasFamily(QLatin1String(substitute))) {
+                return Face{QLatin1String(substitute), 92};
+            }
+        }
+        return Face{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 92};
+    }();
+    return face;
+}
+
 QFont DesignFont(bool bold) {
-    QFont font;
-    font.setFamilies({QString::fromLatin1(layout::kFace), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                      QStringLiteral("DejaVu Sans")});
+    const Face face = DesignFace();
+    QFont font(face.family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(layout::kFacePoints);
+    font.setStretch(face.stretch);
     font.setBold(bold);
     return font;
 }
@@ -405,6 +428,7 @@ void FRMWATERANDSTEAM::Form_Activate() {
 
 void FRMWATERANDSTEAM::showNotice(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // no icon anywhere, the style's included
     box.exec();
 }
 
