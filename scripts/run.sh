@@ -5,10 +5,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ensure_packages "${PACKAGES[@]}"
 build_preset default
-
-program="$ROOT/build/default/app/satsteam"
-if [ -x "$program" ]; then
-    exec "$program"
-fi
-echo "satsteam: the main window is not there yet; the property engine is built" \
-    "(build/default/bench/engine_bench runs its benchmark)."
+exec "$ROOT/build/default/app/satsteam"

@@ -416,6 +416,14 @@ private slots:
         checkLabels();
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
         checkLabels();
+
+        // The runs of blanks in these captions break them onto two lines.
+        for (const char* name : {"LBLSVDD", "Label7"}) {
+            QLabel* l = label(name);
+            const QRect needed = l->fontMetrics().boundingRect(
+                l->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, l->text());
+            QVERIFY2(needed.height() >= 2 * l->fontMetrics().height(), name);
+        }
     }
 
     void restoringGivesTheDesignClientArea() {

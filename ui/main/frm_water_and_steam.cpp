@@ -120,11 +120,13 @@ QPalette OwnPalette(const QWidget* widget) {
 
 struct Face {
     QString family;
-    int stretch; // percent of the face's own width
+    int unitStretch; // percent of the face's own width for the unit texts
 };
 
-// "MS Sans Serif" where the machine has it; else the first substitute present, narrowed to
-// the design face's widths, so that captions and unit texts fit their boxes as designed.
+// "MS Sans Serif" where the machine has it, else the first substitute present. The unit
+// texts were fitted to their labels in the design face, which is narrower than any of its
+// substitutes, so a substitute draws them narrowed to fit as designed; the captions keep
+// the face's own width, so that they wrap where their blanks put the break.
 Face DesignFace() {
     static const Face face = [] {
         for (const char* design : {layout::kFace, "Microsoft Sans Serif"}) {
@@ -142,13 +144,15 @@ Face DesignFace() {
     return face;
 }
 
-QFont DesignFont(bool bold) {
+enum class Weight { Regular, Bold };
+
+QFont DesignFont(Weight weight, bool unitText = false) {
     const Face face = DesignFace();
     QFont font(face.family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(layout::kFacePoints);
-    font.setStretch(face.stretch);
-    font.setBold(bold);
+    font.setStretch(unitText ? face.unitStretch : 100);
+    font.setBold(weight == Weight::Bold);
     return font;
 }
 
@@ -161,7 +165,7 @@ FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(DesignFont(false));
+    setFont(DesignFont(Weight::Regular));
 
     createControls();
     createMenus();
@@ -241,8 +245,10 @@ void FRMWATERANDSTEAM::createControls() {
         widget->setObjectName(QLatin1String(control.name));
         // Frame captions and text boxes are bold; set on every control, so that none takes
         // the bold of the frame that holds it.
-        widget->setFont(DesignFont(control.kind == layout::Kind::Frame ||
-                                   control.kind == layout::Kind::TextBox));
+        const bool bold =
+            control.kind == layout::Kind::Frame || control.kind == layout::Kind::TextBox;
+        widget->setFont(DesignFont(bold ? Weight::Bold : Weight::Regular,
+                                   control.kind == layout::Kind::UnitLabel));
 
         QPalette palette = OwnPalette(widget);
         if (back.isValid()) {
