@@ -272,14 +272,9 @@ void FRMWATERANDSTEAM::createControls() {
         }
         widget->setPalette(palette);
 
-        if (control.kind == layout::Kind::Line) {
-            // One pixel thick along the line's own direction.
-            widget->setGeometry(Twips(control.left), Twips(control.top),
-                                qMax(1, Twips(control.width)), qMax(1, Twips(control.height)));
-        } else {
-            widget->setGeometry(Twips(control.left), Twips(control.top), Twips(control.width),
-                                Twips(control.height));
-        }
+        // A line is one pixel thick across its own direction.
+        widget->setGeometry(Twips(control.left), Twips(control.top), qMax(1, Twips(control.width)),
+                            qMax(1, Twips(control.height)));
     }
 
     for (int i = 0; i <= kLastBox; ++i) {
