@@ -292,13 +292,14 @@ void FRMWATERANDSTEAM::createControls() {
     client->findChild<QWidget*>(QStringLiteral("Frame1"))
         ->setToolTip(QString::fromLatin1(layout::kFrame1ToolTip));
 
-    auto* calculate = client->findChild<QWidget*>(QStringLiteral("Command1"));
+    for (std::size_t i = 0; i < Command.size(); ++i) {
+        Command[i] = client->findChild<QPushButton*>(QStringLiteral("Command%1").arg(i + 1));
+    }
     setTabOrder(Text1[0], Combo1);
     setTabOrder(Combo1, Text1[1]);
-    setTabOrder(Text1[1], calculate);
-    setTabOrder(calculate, client->findChild<QWidget*>(QStringLiteral("Command2")));
-    setTabOrder(client->findChild<QWidget*>(QStringLiteral("Command2")),
-                client->findChild<QWidget*>(QStringLiteral("Command3")));
+    setTabOrder(Text1[1], Command[0]);
+    setTabOrder(Command[0], Command[1]);
+    setTabOrder(Command[1], Command[2]);
 }
 
 int FRMWATERANDSTEAM::Twips(int twips) const {
@@ -332,13 +333,9 @@ void FRMWATERANDSTEAM::createMenus() {
 }
 
 void FRMWATERANDSTEAM::connectHandlers() {
-    auto* client = centralWidget();
-    connect(client->findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked,
-            this, &FRMWATERANDSTEAM::Command1_Click);
-    connect(client->findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked,
-            this, &FRMWATERANDSTEAM::Command2_Click);
-    connect(client->findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked,
-            this, &FRMWATERANDSTEAM::Command3_Click);
+    connect(Command[0], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command1_Click);
+    connect(Command[1], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command2_Click);
+    connect(Command[2], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command3_Click);
     connect(MNUFPS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUFPS_Click);
     connect(MNUMKS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUMKS_Click);
     connect(MNUEXIT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUEXIT_Click);
@@ -439,6 +436,15 @@ void FRMWATERANDSTEAM::setBackColour(int index, const QColor& colour) {
     Text1[index]->setPalette(palette);
 }
 
+void FRMWATERANDSTEAM::emptyBoxesFrom(int first) {
+    // Box by box, the text first: emptying it may run the change rules, which empty further
+    // boxes; the colour is reset here for every box all the same.
+    for (int i = first; i <= kLastBox; ++i) {
+        Text1[i]->setText(QString());
+        setBackColour(i, WindowBackground());
+    }
+}
+
 void FRMWATERANDSTEAM::recordLengths() {
     // An entry holds at most 32,767 characters (QLineEdit's limit), so a length fits.
     TEMPLEN = static_cast<qint16>(Text1[0]->text().size());
@@ -459,10 +465,7 @@ void FRMWATERANDSTEAM::Command1_Click() {
         TEMP = steam::ToDegF(value, ConversionScale(Combo1->currentText()));
         if (!steam::TempInRange(TEMP)) {
             TempLimitNotice();
-            for (int i = 0; i <= kLastBox; ++i) {
-                Text1[i]->setText(QString());
-                setBackColour(i, WindowBackground());
-            }
+            emptyBoxesFrom(0);
             Text1[0]->setFocus();
             return; // the lengths of the previous calculation stand
         }
@@ -551,18 +554,12 @@ void FRMWATERANDSTEAM::Text1_Change(int index) {
 }
 
 void FRMWATERANDSTEAM::Command2_Click() {
-    for (int i = 0; i <= kLastBox; ++i) {
-        Text1[i]->setText(QString());
-        setBackColour(i, WindowBackground());
-    }
+    emptyBoxesFrom(0);
     Text1[0]->setFocus();
 }
 
 void FRMWATERANDSTEAM::MNUFPS_Click() {
-    for (int i = 1; i <= kLastBox; ++i) {
-        Text1[i]->setText(QString());
-        setBackColour(i, WindowBackground());
-    }
+    emptyBoxesFrom(1); // the temperature entry is left as it is
     MNUMKS->setChecked(false);
     MNUFPS->setChecked(true);
     Combo1->setEditText(kDegF);
@@ -570,10 +567,7 @@ void FRMWATERANDSTEAM::MNUFPS_Click() {
 }
 
 void FRMWATERANDSTEAM::MNUMKS_Click() {
-    for (int i = 0; i <= kLastBox; ++i) {
-        Text1[i]->setText(QString());
-        setBackColour(i, WindowBackground());
-    }
+    emptyBoxesFrom(0);
     MNUFPS->setChecked(false);
     MNUMKS->setChecked(true);
     Combo1->setEditText(kDegC);

@@ -15,6 +15,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWindow;
 
 namespace satsteam {
@@ -60,12 +61,14 @@ private:
     void showNotice(const QString& text, const QString& title);
     void setBackColour(int index, const QColor& colour);
     void setUnitCaptions(steam::UnitSystem system);
+    void emptyBoxesFrom(int first);
     void recordLengths();
     void trackFocusWindow(QWindow* window);
     bool isOwnAuxiliaryWindow(const QWindow* window) const;
 
     std::array<QLineEdit*, 17> Text1{};
-    std::array<QLabel*, 14> unitLabels{}; // in the order of the UNITS menu's captions
+    std::array<QLabel*, 14> unitLabels{};  // in the order of the UNITS menu's captions
+    std::array<QPushButton*, 3> Command{}; // Command1 ... Command3
     QComboBox* Combo1 = nullptr;
     QAction* MNUFPS = nullptr;
     QAction* MNUMKS = nullptr;
