@@ -259,15 +259,13 @@ void FRMWATERANDSTEAM::createControls() {
             widget->setAutoFillBackground(role == QPalette::Window);
         }
         if (fore.isValid()) {
-            if (control.kind == layout::Kind::TextBox) {
-                SetColour(palette, QPalette::Text, fore);
-            } else {
-                // A disabled label keeps the platform's greyed text.
-                palette.setColor(QPalette::Active, QPalette::WindowText, fore);
-                palette.setColor(QPalette::Inactive, QPalette::WindowText, fore);
-                if (control.kind == layout::Kind::Frame) {
-                    palette.setColor(QPalette::Disabled, QPalette::WindowText, fore);
-                }
+            const auto role =
+                control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
+            const QColor greyed = palette.color(QPalette::Disabled, role);
+            SetColour(palette, role, fore);
+            if (control.kind == layout::Kind::PlainLabel) {
+                // "OR" is drawn disabled: the platform's greyed text, whatever its own colour.
+                palette.setColor(QPalette::Disabled, role, greyed);
             }
         }
         widget->setPalette(palette);
