@@ -226,6 +226,7 @@ private slots:
         unexpectedBoxes.clear();
         window = std::make_unique<FRMWATERANDSTEAM>();
         window->show();
+        window->activateWindow(); // an X server without a window manager activates nothing
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
@@ -382,7 +383,10 @@ private slots:
                 }
             }
             for (QWidget* w : controls) {
-                QVERIFY2(container->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                // (The buttons lie below the design client area: only the maximised window
+                // holds them whole, and a window manager may not maximise it.)
+                QVERIFY2(container == client || container->rect().contains(w->geometry()),
+                         qPrintable(w->objectName()));
                 for (QWidget* other : controls) {
                     // The design lets a unit label touch the next caption by 15 twips.
                     const QRect common = w->geometry().intersected(other->geometry());
