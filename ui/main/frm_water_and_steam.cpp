@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <initializer_list>
+
 namespace satsteam {
 namespace {
 
@@ -204,10 +206,12 @@ void FRMWATERANDSTEAM::createControls() {
             widget = label;
             break;
         }
-        case layout::Kind::UnitLabel:
-            widget = new QLabel(caption, container);
-            static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        case layout::Kind::UnitLabel: {
+            auto* label = new QLabel(caption, container);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
             break;
+        }
         case layout::Kind::PlainLabel: {
             auto* label = new QLabel(caption, container);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -351,8 +355,7 @@ void FRMWATERANDSTEAM::connectHandlers() {
 
     // The window's Ctrl shortcuts win over the entry boxes' own (Ctrl+X is Cut there).
     for (QObject* editor :
-         {static_cast<QObject*>(Text1[0]), static_cast<QObject*>(Text1[1]),
-          static_cast<QObject*>(Combo1), static_cast<QObject*>(Combo1->lineEdit())}) {
+         std::initializer_list<QObject*>{Text1[0], Text1[1], Combo1, Combo1->lineEdit()}) {
         editor->installEventFilter(this);
     }
 
