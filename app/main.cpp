@@ -5,7 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    satsteam::FRMWATERANDSTEAM window;
-    window.show();
+    // Every window of the program is unloaded (deleted) by closing it, this one included.
+    auto* window = new satsteam::FRMWATERANDSTEAM;
+    window->show();
     return app.exec();
 }

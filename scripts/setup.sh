@@ -6,7 +6,9 @@ cd "$ROOT"
 
 # Compiler, build tools, test and benchmark libraries, the toolkit, the style checker, and
 # Liberation Sans, the stand-in for the windows' design face "MS Sans Serif".
-PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format fonts-liberation2)
+# Xvfb, so that the end of the program is also tested on a real X server.
+PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format fonts-liberation2
+    xvfb xauth)
 
 fail() {
     echo "satsteam: $*" >&2

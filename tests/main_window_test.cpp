@@ -3,6 +3,7 @@
 #include "engine/saturation.hpp"
 #include "ui/main/frm_water_and_steam.hpp"
 #include "ui/main/number_text.hpp"
+#include "ui_support.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,13 +17,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 using satsteam::FRMWATERANDSTEAM;
@@ -77,15 +78,6 @@ const QString kPresNoticeMks =
 const QString kEmptyNotice =
     QStringLiteral("ENTER TEMPERATURE OR PRESSURE AND THEN PRESS CALCULATE");
 
-// The offscreen platform warns of every window-manager request it cannot carry out.
-QtMessageHandler testLogHandler = nullptr;
-void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) {
-        return;
-    }
-    testLogHandler(type, context, text);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -95,7 +87,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FRMWATERANDSTEAM> window;
+    QPointer<FRMWATERANDSTEAM> window; // the window unloads itself when closed
     QTimer modalWatch;
     bool expectingBox = false;
     std::optional<SeenBox> seen;
@@ -150,7 +142,7 @@ private:
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
         if (window && !window->isActiveWindow()) {
             window->activateWindow();
-            (void)QTest::qWaitForWindowActive(window.get());
+            (void)QTest::qWaitForWindowActive(window.data());
         }
         return *seen;
     }
@@ -189,7 +181,7 @@ private:
         QTest::keyClicks(combo(), text);
     }
     void pressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
-    void chooseMks() { QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier); }
+    void chooseMks() { QTest::keyClick(window.data(), Qt::Key_M, Qt::ControlModifier); }
     void calculateTemperature(const QString& text) {
         type(box(0), text);
         pressEnter(box(0));
@@ -217,21 +209,21 @@ private:
 
 private slots:
     void initTestCase() {
-        testLogHandler = qInstallMessageHandler(DropPlatformNotes);
+        ui_support::QuietPlatformNotes();
         connect(&modalWatch, &QTimer::timeout, this, &MainWindowTest::watchModal);
         modalWatch.start(5);
     }
 
     void init() {
         unexpectedBoxes.clear();
-        window = std::make_unique<FRMWATERANDSTEAM>();
+        window = new FRMWATERANDSTEAM;
         window->show();
         window->activateWindow(); // an X server without a window manager activates nothing
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
     }
 
     void cleanup() {
-        window.reset();
+        ui_support::UnloadAll(); // the main window, and what EXIT or a menu left open
         QVERIFY2(unexpectedBoxes.isEmpty(), qPrintable(unexpectedBoxes.join(u'\n')));
     }
 
@@ -418,7 +410,7 @@ private slots:
         checkLabels();
         chooseMks();
         checkLabels();
-        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(window.data(), Qt::Key_F, Qt::ControlModifier);
         checkLabels();
 
         // The runs of blanks in these captions break them onto two lines.
@@ -780,7 +772,7 @@ private slots:
         target->setFocus();
         QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(exits.size(), 1);
-        QVERIFY(!window->isVisible());
+        QVERIFY(!window->isVisible()); // gone to the farewell window
         if (editor) {
             QCOMPARE(editor->text(), QStringLiteral("212"));
         }
@@ -803,12 +795,7 @@ private slots:
         QVERIFY(action("MNUMKS")->isChecked());
 
         QTest::keyClick(box(0), Qt::Key_X, Qt::AltModifier);
-        QTRY_VERIFY(!window->isVisible());
-    }
-
-    void exitButtonClosesTheWindow() {
-        QTest::mouseClick(button("Command3"), Qt::LeftButton);
-        QVERIFY(!window->isVisible());
+        QTRY_VERIFY(window.isNull()); // unloaded by EXIT
     }
 
     // The change rules.
@@ -948,7 +935,7 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
         QCOMPARE(QApplication::focusWidget(), box(0));
         // The unit system stays as it was.
         QVERIFY(action("MNUMKS")->isChecked());
@@ -957,13 +944,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return ui_support::Run<MainWindowTest>(argc, argv); }
 
 #include "main_window_test.moc"

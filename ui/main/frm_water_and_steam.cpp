@@ -1,5 +1,7 @@
 #include "ui/main/frm_water_and_steam.hpp"
 
+#include "ui/auxiliary/forms.hpp"
+#include "ui/common/design.hpp"
 #include "ui/main/main_layout.hpp"
 #include "ui/main/number_text.hpp"
 
@@ -7,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -96,66 +97,9 @@ QColor ToColour(const layout::Colour& colour) {
     return {};
 }
 
-constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
-
-// Sets `role` in every colour group, so the colour also holds while the control is disabled.
-void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
-    for (const auto group : kColourGroups) {
-        palette.setColor(group, role, colour);
-    }
-}
-
-// A palette of the widget's own, every role set, so a frame's caption colour and background
-// are not handed down to the controls it holds.
-QPalette OwnPalette(const QWidget* widget) {
-    QPalette palette = QApplication::palette(widget);
-    for (const auto group : kColourGroups) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            if (r != QPalette::NoRole) {
-                palette.setColor(group, r, palette.color(group, r));
-            }
-        }
-    }
-    return palette;
-}
-
-struct Face {
-    QString family;
-    int unitStretch; // percent of the face's own width for the unit texts
-};
-
-// "MS Sans Serif" where the machine has it, else the first substitute present. The unit
-// texts were fitted to their labels in the design face, which is narrower than any of its
-// substitutes, so a substitute draws them narrowed to fit as designed; the captions keep
-// the face's own width, so that they wrap where their blanks put the break.
-Face DesignFace() {
-    static const Face face = [] {
-        for (const char* design : {layout::kFace, "Microsoft Sans Serif"}) {
-            if (QFontDatabase::hasFamily(QLatin1String(design))) {
-                return Face{QLatin1String(design), 100};
-            }
-        }
-        for (const char* substitute : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (QFontDatabase::hasFamily(QLatin1String(substitute))) {
-                return Face{QLatin1String(substitute), 92};
-            }
-        }
-        return Face{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 92};
-    }();
-    return face;
-}
-
-enum class Weight { Regular, Bold };
-
-QFont DesignFont(Weight weight, bool unitText = false) {
-    const Face face = DesignFace();
-    QFont font(face.family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(layout::kFacePoints);
-    font.setStretch(unitText ? face.unitStretch : 100);
-    font.setBold(weight == Weight::Bold);
-    return font;
+// The window's font; unit texts were fitted to their labels in the design face.
+QFont DesignFont(design::Weight weight, bool unitText = false) {
+    return design::Font({.points = layout::kFacePoints, .weight = weight, .narrowed = unitText});
 }
 
 } // namespace
@@ -167,14 +111,15 @@ FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(DesignFont(Weight::Regular));
+    setFont(DesignFont(design::Weight::Regular));
+    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window
 
     createControls();
     createMenus();
     connectHandlers();
     // The restored window has the design client area below its menu bar.
-    resize(Twips(layout::kClientWidth),
-           Twips(layout::kClientHeight) + menuBar()->sizeHint().height());
+    resize(design::Twips(*this, layout::kClientWidth),
+           design::Twips(*this, layout::kClientHeight) + menuBar()->sizeHint().height());
     Form_Load();
 }
 
@@ -251,22 +196,22 @@ void FRMWATERANDSTEAM::createControls() {
         // the bold of the frame that holds it.
         const bool bold =
             control.kind == layout::Kind::Frame || control.kind == layout::Kind::TextBox;
-        widget->setFont(DesignFont(bold ? Weight::Bold : Weight::Regular,
+        widget->setFont(DesignFont(bold ? design::Weight::Bold : design::Weight::Regular,
                                    control.kind == layout::Kind::UnitLabel));
 
-        QPalette palette = OwnPalette(widget);
+        QPalette palette = design::OwnPalette(*widget);
         if (back.isValid()) {
             const auto role = control.kind == layout::Kind::TextBox  ? QPalette::Base
                               : control.kind == layout::Kind::Button ? QPalette::Button
                                                                      : QPalette::Window;
-            SetColour(palette, role, back);
+            design::SetColour(palette, role, back);
             widget->setAutoFillBackground(role == QPalette::Window);
         }
         if (fore.isValid()) {
             const auto role =
                 control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
             const QColor greyed = palette.color(QPalette::Disabled, role);
-            SetColour(palette, role, fore);
+            design::SetColour(palette, role, fore);
             if (control.kind == layout::Kind::PlainLabel) {
                 // "OR" is drawn disabled: the platform's greyed text, whatever its own colour.
                 palette.setColor(QPalette::Disabled, role, greyed);
@@ -275,8 +220,10 @@ void FRMWATERANDSTEAM::createControls() {
         widget->setPalette(palette);
 
         // A line is one pixel thick across its own direction.
-        widget->setGeometry(Twips(control.left), Twips(control.top), qMax(1, Twips(control.width)),
-                            qMax(1, Twips(control.height)));
+        QRect geometry =
+            design::TwipsRect(*widget, control.left, control.top, control.width, control.height);
+        geometry.setSize(geometry.size().expandedTo({1, 1}));
+        widget->setGeometry(geometry);
     }
 
     for (int i = 0; i <= kLastBox; ++i) {
@@ -304,11 +251,6 @@ void FRMWATERANDSTEAM::createControls() {
     setTabOrder(Command[1], Command[2]);
 }
 
-int FRMWATERANDSTEAM::Twips(int twips) const {
-    // Logical pixels of the screen, 1440 twips to the inch (15 to a pixel at 96 dpi).
-    return qRound(twips * logicalDpiX() / layout::kTwipsPerInch);
-}
-
 void FRMWATERANDSTEAM::createMenus() {
     const auto addItem = [](auto* container, const char* name, const QString& caption) {
         QAction* action = container->addAction(caption);
@@ -328,10 +270,10 @@ void FRMWATERANDSTEAM::createMenus() {
     MNUEXIT = addItem(units, "MNUEXIT", QStringLiteral("E&XIT"));
     MNUEXIT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    // Menu-bar items that act when clicked; their windows come with the auxiliary windows.
-    addItem(menuBar(), "mnuaccuracy", QStringLiteral("&ACCURACY"));
-    addItem(menuBar(), "MNUHELP", QStringLiteral("&HELP"));
-    addItem(menuBar(), "MNUABOUT", QStringLiteral("A&BOUT"));
+    // Menu-bar items that act when clicked: each opens an auxiliary window.
+    mnuaccuracy = addItem(menuBar(), "mnuaccuracy", QStringLiteral("&ACCURACY"));
+    MNUHELP = addItem(menuBar(), "MNUHELP", QStringLiteral("&HELP"));
+    MNUABOUT = addItem(menuBar(), "MNUABOUT", QStringLiteral("A&BOUT"));
 }
 
 void FRMWATERANDSTEAM::connectHandlers() {
@@ -341,6 +283,9 @@ void FRMWATERANDSTEAM::connectHandlers() {
     connect(MNUFPS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUFPS_Click);
     connect(MNUMKS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUMKS_Click);
     connect(MNUEXIT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUEXIT_Click);
+    connect(mnuaccuracy, &QAction::triggered, this, &FRMWATERANDSTEAM::mnuaccuracy_Click);
+    connect(MNUHELP, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUHELP_Click);
+    connect(MNUABOUT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUABOUT_Click);
 
     // textChanged comes synchronously inside every write that changes the text, and not at
     // all when the text stays the same: exactly when the change rules must run.
@@ -433,7 +378,7 @@ void FRMWATERANDSTEAM::showNotice(const QString& text, const QString& title) {
 
 void FRMWATERANDSTEAM::setBackColour(int index, const QColor& colour) {
     QPalette palette = Text1[index]->palette();
-    SetColour(palette, QPalette::Base, colour);
+    design::SetColour(palette, QPalette::Base, colour);
     Text1[index]->setPalette(palette);
 }
 
@@ -583,11 +528,14 @@ void FRMWATERANDSTEAM::setUnitCaptions(UnitSystem system) {
     }
 }
 
-void FRMWATERANDSTEAM::Command3_Click() { MNUEXIT_Click(); }
+void FRMWATERANDSTEAM::Command3_Click() { forms::ExitSequence(*this); }
 
-void FRMWATERANDSTEAM::MNUEXIT_Click() {
-    // Until the farewell window exists, EXIT closes the main window and so ends the program.
-    close();
-}
+void FRMWATERANDSTEAM::MNUEXIT_Click() { Command3_Click(); }
+
+void FRMWATERANDSTEAM::MNUHELP_Click() { forms::ShowHelp(); }
+
+void FRMWATERANDSTEAM::mnuaccuracy_Click() { forms::ShowAccuracy(); }
+
+void FRMWATERANDSTEAM::MNUABOUT_Click() { forms::ShowAbout(); }
 
 } // namespace satsteam

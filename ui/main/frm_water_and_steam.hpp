@@ -40,7 +40,6 @@ private:
     void createMenus();
     void connectHandlers();
     void Form_Load();
-    int Twips(int twips) const;
 
     // Handlers.
     void Form_Activate();
@@ -51,6 +50,9 @@ private:
     void MNUFPS_Click();
     void MNUMKS_Click();
     void MNUEXIT_Click();
+    void MNUHELP_Click();
+    void mnuaccuracy_Click();
+    void MNUABOUT_Click();
 
     // CALCULATE's private procedures.
     void TempLimitNotice();
@@ -73,6 +75,9 @@ private:
     QAction* MNUFPS = nullptr;
     QAction* MNUMKS = nullptr;
     QAction* MNUEXIT = nullptr;
+    QAction* mnuaccuracy = nullptr;
+    QAction* MNUHELP = nullptr;
+    QAction* MNUABOUT = nullptr;
 
     // Window state shared by the handlers.
     float TEMP = 0.0f;

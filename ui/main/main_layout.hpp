@@ -62,14 +62,10 @@ std::span<const UnitCaptions> UnitLabelCaptions();
 inline constexpr const char* kCaption = "WATER AND SATURATED STEAM PROPERTIES";
 inline constexpr int kClientWidth = 11655; // twips, the restored window's client area
 inline constexpr int kClientHeight = 8310;
-inline constexpr const char* kFace = "MS Sans Serif";
 inline constexpr double kFacePoints = 8.25;
 inline constexpr const char* kFrame1ToolTip = "ENTER EITHER TEMPERATURE OR PRESSURE ";
 
 /// Light cyan of the boxes that belong to the last calculation.
 inline constexpr Colour kResultHighlight = Rgb(128, 255, 255);
-
-/// Twips per inch; at 96 dots per inch that is 15 twips to a pixel.
-inline constexpr double kTwipsPerInch = 1440.0;
 
 } // namespace satsteam::main_layout

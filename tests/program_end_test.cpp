@@ -1,0 +1,234 @@
+// How the program ends, seen from outside. Each case runs this executable again as the
+// real program, with its own event loop: it follows a script of user steps, each one run
+// from the event loop after the one before has returned, and reports what it saw. The test
+// then checks the report, the exit code, and that the program ended by itself.
+#include "ui/main/frm_water_and_steam.hpp"
+#include "ui_support.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+const QString kScenarioOption = QStringLiteral("--scenario");
+
+void Report(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// The program's visible windows, sorted, as one line of the report.
+QString VisibleWindows() {
+    QStringList names;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->parentWidget() && top->isVisible()) {
+            names << top->objectName();
+        }
+    }
+    names.sort();
+    return QStringLiteral("windows: ") + names.join(u' ');
+}
+
+QString LoadedWindows() {
+    QStringList names;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->parentWidget()) {
+            names << top->objectName();
+        }
+    }
+    names.sort();
+    return QStringLiteral("loaded: ") + names.join(u' ');
+}
+
+// What a user does, one step at a time, to the program's windows.
+class User {
+public:
+    explicit User(QPointer<satsteam::FRMWATERANDSTEAM> main) : main_(std::move(main)) {}
+
+    void choose(const char* item) {
+        QMenuBar* bar = main_->menuBar();
+        auto* command = main_->findChild<QAction*>(QLatin1String(item));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
+    }
+    void clickExitButton() {
+        QTest::mouseClick(main_->findChild<QPushButton*>(QStringLiteral("Command3")),
+                          Qt::LeftButton);
+    }
+    void pressCtrlX() {
+        main_->activateWindow();
+        (void)QTest::qWaitForWindowActive(main_.data());
+        QTest::keyClick(main_.data(), Qt::Key_X, Qt::ControlModifier);
+    }
+    void closeMain() { main_->close(); }
+    static void closeForm(const char* name) { ui_support::Form(QLatin1String(name))->close(); }
+    static void clickHelpOk() {
+        QTest::mouseClick(
+            ui_support::Form(QStringLiteral("FRMHELP"))->findChild<QPushButton*>("CMDOK"),
+            Qt::LeftButton);
+    }
+    static void rightPressOnFarewell(const char* part) {
+        QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
+        QWidget* target = farewell->findChild<QWidget*>(QLatin1String(part));
+        QTest::mousePress(target ? target : farewell, Qt::RightButton, {},
+                          target ? target->rect().center() : QPoint(farewell->width() - 2, 5));
+    }
+    static QString openPopup() {
+        QWidget* popup = QApplication::activePopupWidget();
+        return QStringLiteral("menu: ") + (popup ? popup->objectName() : QString());
+    }
+    static void clickExitInMenu() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().front()).center());
+    }
+    static void chooseExitInMenuByKeyboard() {
+        QWidget* menu = QApplication::activePopupWidget();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+private:
+    QPointer<satsteam::FRMWATERANDSTEAM> main_;
+};
+
+using Step = std::function<void(User&)>;
+
+struct Scenario {
+    std::vector<Step> steps;
+    QStringList report; // what the program must report, up to its last line
+};
+
+// Steps that report instead of acting.
+Step ReportWindows() {
+    return [](User&) { Report(VisibleWindows()); };
+}
+Step ReportMenu() {
+    return [](User&) { Report(User::openPopup()); };
+}
+// A step the program must never reach: it has ended before.
+Step ReportStillRunning() {
+    return [](User&) { Report(QStringLiteral("still running")); };
+}
+
+const QStringList kEnded{QStringLiteral("quit"), QStringLiteral("exit code 0"),
+                         QStringLiteral("windows: "), QStringLiteral("loaded: ")};
+
+const std::map<QString, Scenario>& Scenarios() {
+    static const std::map<QString, Scenario> scenarios{
+        {QStringLiteral("EXIT, then EXIT in the end menu"),
+         {{[](User& u) { u.clickExitButton(); }, ReportWindows(), ReportWindows(),
+           [](User&) { User::rightPressOnFarewell("Text2"); }, ReportMenu(),
+           [](User&) { User::clickExitInMenu(); }, ReportStillRunning()},
+          QStringList{"windows: FRMENDME", "windows: FRMENDME", "menu: MNUEND"} + kEnded}},
+        {QStringLiteral("Ctrl+X with every window open, then EXIT chosen by keyboard"),
+         {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.choose("mnuaccuracy"); },
+           [](User& u) { u.choose("MNUABOUT"); }, ReportWindows(), [](User& u) { u.pressCtrlX(); },
+           ReportWindows(), [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
+           [](User&) { User::chooseExitInMenuByKeyboard(); }, ReportStillRunning()},
+          QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMWATERANDSTEAM",
+                      "windows: FRMENDME", "menu: MNUEND"} +
+              kEnded}},
+        {QStringLiteral("EXIT, then the farewell window's close box"),
+         {{[](User& u) { u.clickExitButton(); }, ReportWindows(),
+           [](User&) { User::closeForm("FRMENDME"); }, ReportStillRunning()},
+          QStringList{"windows: FRMENDME"} + kEnded}},
+        {QStringLiteral("main window's close box with the help window hidden"),
+         {{[](User& u) { u.choose("MNUHELP"); }, [](User&) { User::clickHelpOk(); },
+           ReportWindows(), [](User& u) { u.closeMain(); }, ReportStillRunning()},
+          QStringList{"windows: FRMWATERANDSTEAM"} + kEnded}},
+        {QStringLiteral("main window's close box with the help window open"),
+         {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.closeMain(); }, ReportWindows(),
+           ReportWindows(), [](User&) { User::closeForm("FRMHELP"); }, ReportStillRunning()},
+          QStringList{"windows: FRMHELP", "windows: FRMHELP"} + kEnded}},
+    };
+    return scenarios;
+}
+
+// The program as it starts, driven by the scenario's steps.
+int RunScenario(int argc, char* argv[], const QString& name) {
+    QApplication app(argc, argv);
+    const Scenario& scenario = Scenarios().at(name);
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    main->show();
+    User user(main);
+
+    std::size_t next = 0;
+    QTimer stepper;
+    stepper.setInterval(50);
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        if (next < scenario.steps.size()) {
+            scenario.steps[next++](user);
+        }
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+        stepper.stop();
+        Report(QStringLiteral("quit"));
+    });
+    stepper.start();
+    const int code = app.exec();
+    Report(QStringLiteral("exit code %1").arg(code));
+    Report(VisibleWindows());
+    Report(LoadedWindows());
+    return code;
+}
+
+} // namespace
+
+class ProgramEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui_support::QuietPlatformNotes(); }
+
+    void endsByItselfWithExitCodeZero_data() {
+        QTest::addColumn<QString>("scenario");
+        for (const auto& [name, scenario] : Scenarios()) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void endsByItselfWithExitCodeZero() {
+        QFETCH(QString, scenario);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QCoreApplication::applicationFilePath(), {kScenarioOption, scenario});
+        QVERIFY(program.waitForStarted());
+        const bool ended = program.waitForFinished(30000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it reported:\n") +
+                                   report.join(u'\n')));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(report, Scenarios().at(scenario).report);
+        QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && QLatin1String(argv[1]) == kScenarioOption) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return RunScenario(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    return ui_support::Run<ProgramEndTest>(argc, argv);
+}
+
+#include "program_end_test.moc"

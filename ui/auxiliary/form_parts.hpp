@@ -1,0 +1,57 @@
+// Pieces the auxiliary windows are built from: the fixed-size window itself and its
+// multi-line text boxes, placed in twips like every layout of the program.
+#pragma once
+
+#include "ui/common/design.hpp"
+
+#include <QPalette>
+#include <QString>
+
+#include <string>
+
+class QColor;
+class QPlainTextEdit;
+class QWidget;
+
+namespace satsteam::form_parts {
+
+/// Where a control lies in its container, in twips.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class TaskBar { Listed, NotListed };
+
+/// Makes `window` a top-level window of a fixed client area with a caption and a close box
+/// but no minimise or maximise box. A window left out of the task bar is made a dialog:
+/// on X11 that marks it transient for the program, and task bars list no transients.
+void SetUpWindow(QWidget& window, const char* name, const char* caption, int width, int height,
+                 TaskBar taskBar);
+
+/// Places `widget` in its container.
+void SetPlace(QWidget& widget, const Place& place);
+
+enum class Disabled { KeepsColour, Greyed };
+
+/// Paints `backRole` with `back` and, if one is given, `textRole` with `text`, in every
+/// state of `widget`, except that a `Greyed` widget, while disabled, draws its text as the
+/// platform greys disabled text.
+void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
+                QPalette::ColorRole textRole = QPalette::NoRole, const QColor& text = {},
+                Disabled disabled = Disabled::KeepsColour);
+
+/// The system colour of button faces, the background of the auxiliary windows.
+QColor ButtonFace();
+
+/// A fixed text as a text box holds it: one paragraph per line.
+QString BoxText(const std::string& text);
+
+/// A multi-line text box holding `text`, wrapping at its width, with tab stops every eight
+/// average characters of its font as a text box of the design has them.
+QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& place,
+                           const design::FontStyle& font, const std::string& text);
+
+} // namespace satsteam::form_parts

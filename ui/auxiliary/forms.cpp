@@ -1,0 +1,64 @@
+#include "ui/auxiliary/forms.hpp"
+
+#include "ui/auxiliary/frm_about_me.hpp"
+#include "ui/auxiliary/frm_accuracy.hpp"
+#include "ui/auxiliary/frm_end_me.hpp"
+#include "ui/auxiliary/frm_help.hpp"
+
+#include <QApplication>
+#include <QEventLoopLocker>
+#include <QWidget>
+
+namespace satsteam::forms {
+namespace {
+
+// The loaded instance of a window, or null: the application's top-level widgets are the
+// one record of which windows exist, so there is never a second.
+template <class Form> Form* Loaded() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<Form*>(top)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+template <class Form> Form* Load() {
+    if (Form* form = Loaded<Form>()) {
+        return form;
+    }
+    auto* form = new Form;
+    form->setAttribute(Qt::WA_DeleteOnClose); // the close box unloads it
+    // A window still loaded (the help window hidden by OK) goes with the program.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { delete form; });
+    return form;
+}
+
+template <class Form> void Unload() { delete Loaded<Form>(); }
+
+void ShowModeless(QWidget* form) {
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace
+
+void ShowHelp() { ShowModeless(Load<FRMHELP>()); }
+
+void ShowAccuracy() { ShowModeless(Load<FRMACCURACY>()); }
+
+void ShowAbout() { ShowModeless(Load<FRMABOUTME>()); }
+
+void ExitSequence(QWidget& mainWindow) {
+    // Ending the program when its last window closes waits for this lock.
+    const QEventLoopLocker running;
+    mainWindow.hide();
+    mainWindow.deleteLater();
+    Unload<FRMHELP>();
+    Unload<FRMACCURACY>();
+    Unload<FRMABOUTME>();
+    ShowModeless(Load<FRMENDME>());
+}
+
+} // namespace satsteam::forms

@@ -1,0 +1,72 @@
+#include "ui/auxiliary/frm_about_me.hpp"
+
+#include "ui/auxiliary/form_parts.hpp"
+#include "ui/auxiliary/texts.hpp"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace satsteam {
+namespace {
+
+using form_parts::Place;
+
+constexpr int kClientWidth = 6930; // twips
+constexpr int kClientHeight = 6945;
+// The frame is larger than the client area, so that it covers all of it.
+constexpr Place kFrame1{0, 0, 6975, 7095};
+constexpr Place kPicture1{0, 0, 6975, 4575};
+// Its top edge lies 135 twips inside the picture box, which it covers there.
+constexpr Place kText1{0, 4440, 6975, 1815};
+constexpr Place kLabel1{0, 6240, 6975, 735};
+
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+
+} // namespace
+
+QIcon SteamIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/satsteam/steam-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/satsteam/steam-16.png"), QSize(16, 16));
+    return icon;
+}
+
+FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
+    form_parts::SetUpWindow(*this, "FRMABOUTME", "ABOUT...", kClientWidth, kClientHeight,
+                            form_parts::TaskBar::NotListed);
+    setWindowIcon(SteamIcon());
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    form_parts::SetPlace(*frame, kFrame1);
+    form_parts::SetColours(*frame, QPalette::Window, form_parts::ButtonFace());
+
+    // The photograph is larger than its box and shows from its top-left corner.
+    auto* picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QStringLiteral(":/satsteam/steam-jets.jpg")));
+    form_parts::SetPlace(*picture, kPicture1);
+
+    QPlainTextEdit* credit = form_parts::AddTextBox(
+        *frame, "Text1", kText1,
+        {.points = 9.75, .weight = design::Weight::Bold, .underline = true}, texts::CreditText());
+    credit->setFrameShape(QFrame::NoFrame);
+    credit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    credit->setEnabled(false);
+    form_parts::SetColours(*credit, QPalette::Base, kGreen, QPalette::Text, kBlue,
+                           form_parts::Disabled::Greyed);
+
+    auto* thanks = new QLabel(QStringLiteral("THANK FOR YOUR INTEREST"), frame);
+    thanks->setObjectName(QStringLiteral("Label1"));
+    thanks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    thanks->setFont(design::Font({.points = 12, .weight = design::Weight::Bold}));
+    form_parts::SetColours(*thanks, QPalette::Window, kGreen, QPalette::WindowText, kBlue);
+    form_parts::SetPlace(*thanks, kLabel1);
+}
+
+} // namespace satsteam

@@ -1,0 +1,21 @@
+// The about window: a picture of two steam jets, the credit and a thank-you line, all in
+// one frame that covers the window. It has no handlers; its close box unloads it.
+#pragma once
+
+#include <QWidget>
+
+class QIcon;
+
+namespace satsteam {
+
+class FRMABOUTME : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FRMABOUTME(QWidget* parent = nullptr);
+};
+
+/// The icon of the about and farewell windows: 32 x 32 and 16 x 16, sixteen colours.
+QIcon SteamIcon();
+
+} // namespace satsteam

@@ -1,0 +1,36 @@
+#include "ui/auxiliary/frm_accuracy.hpp"
+
+#include "ui/auxiliary/form_parts.hpp"
+#include "ui/auxiliary/texts.hpp"
+
+#include <QPlainTextEdit>
+
+namespace satsteam {
+namespace {
+
+using form_parts::Place;
+
+constexpr int kClientWidth = 10590; // twips
+constexpr int kClientHeight = 7005;
+// The box runs 105 twips past the right edge of the client area, as designed.
+constexpr Place kText1{120, 0, 10575, 6975};
+
+} // namespace
+
+FRMACCURACY::FRMACCURACY(QWidget* parent) : QWidget(parent) {
+    form_parts::SetUpWindow(*this, "FRMACCURACY", "ACCURACY OF RESULTS - A GLANCE", kClientWidth,
+                            kClientHeight, form_parts::TaskBar::Listed);
+    form_parts::SetColours(*this, QPalette::Window, form_parts::ButtonFace());
+
+    QPlainTextEdit* text = form_parts::AddTextBox(*this, "Text1", kText1,
+                                                  {.points = 12, .weight = design::Weight::Bold},
+                                                  texts::AccuracyText());
+    text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    form_parts::SetColours(*text, QPalette::Base, QColor(192, 255, 255), QPalette::Text,
+                           QColor(0, 0, 255));
+    setFocusProxy(text); // the text takes the focus when the window opens
+    text->setFocus();
+}
+
+} // namespace satsteam

@@ -1,0 +1,71 @@
+#include "ui/auxiliary/frm_help.hpp"
+
+#include "ui/auxiliary/form_parts.hpp"
+#include "ui/auxiliary/texts.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace satsteam {
+namespace {
+
+using form_parts::Place;
+
+constexpr int kClientWidth = 9930; // twips
+constexpr int kClientHeight = 4530;
+constexpr Place kText2{0, 0, 9855, 4455};
+constexpr Place kCmdOk{4080, 3840, 735, 495};
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+FRMHELP::FRMHELP(QWidget* parent) : QWidget(parent) {
+    form_parts::SetUpWindow(*this, "FRMHELP", "PROPERTIES OF SATURATED STEAM AND WATER - HELP",
+                            kClientWidth, kClientHeight, form_parts::TaskBar::NotListed);
+    form_parts::SetColours(*this, QPalette::Window, form_parts::ButtonFace());
+
+    Text2 =
+        form_parts::AddTextBox(*this, "Text2", kText2,
+                               {.points = 13.5, .weight = design::Weight::Bold}, texts::HelpText());
+    Text2->setFrameShape(QFrame::NoFrame);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form_parts::SetColours(*Text2, QPalette::Base,
+                           QApplication::palette("QMenu").color(QPalette::Active, QPalette::Window),
+                           QPalette::Text, QColor(0, 0, 255));
+    Text2->installEventFilter(this);
+
+    // Created after the text box, so that it lies above it and follows it in the focus order.
+    CMDOK = new QPushButton(QStringLiteral("OK"), this);
+    CMDOK->setObjectName(QStringLiteral("CMDOK"));
+    CMDOK->setDefault(true);
+    form_parts::SetPlace(*CMDOK, kCmdOk);
+    connect(CMDOK, &QPushButton::clicked, this, &FRMHELP::CMDOK_Click);
+
+    // OK is the cancel button as well: Esc presses it wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CMDOK, &QPushButton::click);
+}
+
+bool FRMHELP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text2 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnter(key->key())) {
+            // Enter presses the default button even in the text; Ctrl+Enter types a line.
+            if (key->modifiers() & Qt::ControlModifier) {
+                Text2->textCursor().insertBlock();
+            } else {
+                CMDOK->click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FRMHELP::CMDOK_Click() { hide(); }
+
+} // namespace satsteam

@@ -1,0 +1,46 @@
+// What every window of the program shares in its look: the design face and its stand-ins,
+// colours that hold in every state of a control, and the twips of the layouts.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+class QColor;
+class QWidget;
+
+namespace satsteam::design {
+
+/// The face every window was designed in.
+inline constexpr const char* kFace = "MS Sans Serif";
+
+/// Twips per inch; at 96 dots per inch that is 15 twips to a pixel.
+inline constexpr double kTwipsPerInch = 1440.0;
+
+enum class Weight { Regular, Bold };
+
+struct FontStyle {
+    double points;
+    Weight weight = Weight::Regular;
+    bool underline = false;
+    bool narrowed = false; // drawn narrower where a wider stand-in replaces the design face
+};
+
+/// The design face at `style`, or the first stand-in this machine has.
+QFont Font(const FontStyle& style);
+
+/// Logical pixels of `widget`'s screen for a length in twips.
+int Twips(const QWidget& widget, int twips);
+
+/// A rectangle in twips, from the top-left corner of the container, in logical pixels.
+QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height);
+
+/// Sets `role` in every colour group, so the colour also holds while the control is disabled
+/// or its window is inactive.
+void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
+
+/// A palette of the widget's own with every role set, so that a container's colours are not
+/// handed down to the controls it holds.
+QPalette OwnPalette(const QWidget& widget);
+
+} // namespace satsteam::design
