@@ -1,7 +1,5 @@
 #include "ui/auxiliary/form_parts.hpp"
 
-#include <QApplication>
-#include <QColor>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -21,23 +19,6 @@ void SetUpWindow(QWidget& window, const char* name, const char* caption, int wid
 void SetPlace(QWidget& widget, const Place& place) {
     widget.setGeometry(design::TwipsRect(widget, place.left, place.top, place.width, place.height));
 }
-
-void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
-                QPalette::ColorRole textRole, const QColor& text, Disabled disabled) {
-    QPalette palette = design::OwnPalette(widget);
-    design::SetColour(palette, backRole, back);
-    if (text.isValid()) {
-        const QColor greyed = palette.color(QPalette::Disabled, textRole);
-        design::SetColour(palette, textRole, text);
-        if (disabled == Disabled::Greyed) {
-            palette.setColor(QPalette::Disabled, textRole, greyed);
-        }
-    }
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(backRole == QPalette::Window);
-}
-
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
 
 QString BoxText(const std::string& text) {
     QString boxText = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

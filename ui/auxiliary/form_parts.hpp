@@ -4,12 +4,10 @@
 
 #include "ui/common/design.hpp"
 
-#include <QPalette>
 #include <QString>
 
 #include <string>
 
-class QColor;
 class QPlainTextEdit;
 class QWidget;
 
@@ -33,18 +31,6 @@ void SetUpWindow(QWidget& window, const char* name, const char* caption, int wid
 
 /// Places `widget` in its container.
 void SetPlace(QWidget& widget, const Place& place);
-
-enum class Disabled { KeepsColour, Greyed };
-
-/// Paints `backRole` with `back` and, if one is given, `textRole` with `text`, in every
-/// state of `widget`, except that a `Greyed` widget, while disabled, draws its text as the
-/// platform greys disabled text.
-void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
-                QPalette::ColorRole textRole = QPalette::NoRole, const QColor& text = {},
-                Disabled disabled = Disabled::KeepsColour);
-
-/// The system colour of button faces, the background of the auxiliary windows.
-QColor ButtonFace();
 
 /// A fixed text as a text box holds it: one paragraph per line.
 QString BoxText(const std::string& text);

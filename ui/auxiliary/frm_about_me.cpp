@@ -43,7 +43,7 @@ FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     form_parts::SetPlace(*frame, kFrame1);
-    form_parts::SetColours(*frame, QPalette::Window, form_parts::ButtonFace());
+    design::SetColours(*frame, QPalette::Window, design::ButtonFace());
 
     // The photograph is larger than its box and shows from its top-left corner.
     auto* picture = new QLabel(frame);
@@ -58,14 +58,14 @@ FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
     credit->setFrameShape(QFrame::NoFrame);
     credit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     credit->setEnabled(false);
-    form_parts::SetColours(*credit, QPalette::Base, kGreen, QPalette::Text, kBlue,
-                           form_parts::Disabled::Greyed);
+    design::SetColours(*credit, QPalette::Base, kGreen, QPalette::Text, kBlue,
+                       design::Disabled::Greyed);
 
     auto* thanks = new QLabel(QStringLiteral("THANK FOR YOUR INTEREST"), frame);
     thanks->setObjectName(QStringLiteral("Label1"));
     thanks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     thanks->setFont(design::Font({.points = 12, .weight = design::Weight::Bold}));
-    form_parts::SetColours(*thanks, QPalette::Window, kGreen, QPalette::WindowText, kBlue);
+    design::SetColours(*thanks, QPalette::Window, kGreen, QPalette::WindowText, kBlue);
     form_parts::SetPlace(*thanks, kLabel1);
 }
 

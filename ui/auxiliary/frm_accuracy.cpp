@@ -20,15 +20,15 @@ constexpr Place kText1{120, 0, 10575, 6975};
 FRMACCURACY::FRMACCURACY(QWidget* parent) : QWidget(parent) {
     form_parts::SetUpWindow(*this, "FRMACCURACY", "ACCURACY OF RESULTS - A GLANCE", kClientWidth,
                             kClientHeight, form_parts::TaskBar::Listed);
-    form_parts::SetColours(*this, QPalette::Window, form_parts::ButtonFace());
+    design::SetColours(*this, QPalette::Window, design::ButtonFace());
 
     QPlainTextEdit* text = form_parts::AddTextBox(*this, "Text1", kText1,
                                                   {.points = 12, .weight = design::Weight::Bold},
                                                   texts::AccuracyText());
     text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    form_parts::SetColours(*text, QPalette::Base, QColor(192, 255, 255), QPalette::Text,
-                           QColor(0, 0, 255));
+    design::SetColours(*text, QPalette::Base, QColor(192, 255, 255), QPalette::Text,
+                       QColor(0, 0, 255));
     setFocusProxy(text); // the text takes the focus when the window opens
     text->setFocus();
 }

@@ -55,12 +55,12 @@ FRMENDME::FRMENDME(QWidget* parent) : QWidget(parent) {
     form_parts::SetUpWindow(*this, "FRMENDME", "SOURCE TERM MODEL", kClientWidth, kClientHeight,
                             form_parts::TaskBar::NotListed);
     setWindowIcon(SteamIcon());
-    form_parts::SetColours(*this, QPalette::Window, QColor(255, 128, 255));
+    design::SetColours(*this, QPalette::Window, QColor(255, 128, 255));
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     form_parts::SetPlace(*frame, kFrame1);
-    form_parts::SetColours(*frame, QPalette::Window, QColor(128, 128, 255));
+    design::SetColours(*frame, QPalette::Window, QColor(128, 128, 255));
     frame->installEventFilter(this);
 
     for (const Line& line : kLines) {
@@ -70,8 +70,8 @@ FRMENDME::FRMENDME(QWidget* parent) : QWidget(parent) {
         box->setAlignment(Qt::AlignCenter);
         box->setEnabled(false);
         box->setFont(design::Font({.points = 13.5, .weight = design::Weight::Bold}));
-        form_parts::SetColours(*box, QPalette::Base, QColor(255, 255, 192), QPalette::Text,
-                               QColor(255, 0, 255), form_parts::Disabled::Greyed);
+        design::SetColours(*box, QPalette::Base, QColor(255, 255, 192), QPalette::Text,
+                           QColor(255, 0, 255), design::Disabled::Greyed);
         form_parts::SetPlace(*box, line.place);
         // Presses over a disabled box reach its filter, though not the box itself.
         box->installEventFilter(this);

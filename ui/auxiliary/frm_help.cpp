@@ -26,16 +26,16 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 FRMHELP::FRMHELP(QWidget* parent) : QWidget(parent) {
     form_parts::SetUpWindow(*this, "FRMHELP", "PROPERTIES OF SATURATED STEAM AND WATER - HELP",
                             kClientWidth, kClientHeight, form_parts::TaskBar::NotListed);
-    form_parts::SetColours(*this, QPalette::Window, form_parts::ButtonFace());
+    design::SetColours(*this, QPalette::Window, design::ButtonFace());
 
     Text2 =
         form_parts::AddTextBox(*this, "Text2", kText2,
                                {.points = 13.5, .weight = design::Weight::Bold}, texts::HelpText());
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    form_parts::SetColours(*Text2, QPalette::Base,
-                           QApplication::palette("QMenu").color(QPalette::Active, QPalette::Window),
-                           QPalette::Text, QColor(0, 0, 255));
+    design::SetColours(*Text2, QPalette::Base,
+                       QApplication::palette("QMenu").color(QPalette::Active, QPalette::Window),
+                       QPalette::Text, QColor(0, 0, 255));
     Text2->installEventFilter(this);
 
     // Created after the text box, so that it lies above it and follows it in the focus order.

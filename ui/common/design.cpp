@@ -1,7 +1,6 @@
 #include "ui/common/design.hpp"
 
 #include <QApplication>
-#include <QColor>
 #include <QFontDatabase>
 #include <QLatin1String>
 #include <QWidget>
@@ -65,6 +64,25 @@ void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour
         palette.setColor(group, role, colour);
     }
 }
+
+void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
+                QPalette::ColorRole textRole, const QColor& text, Disabled disabled) {
+    QPalette palette = OwnPalette(widget);
+    if (back.isValid()) {
+        SetColour(palette, backRole, back);
+        widget.setAutoFillBackground(backRole == QPalette::Window);
+    }
+    if (text.isValid()) {
+        const QColor greyed = palette.color(QPalette::Disabled, textRole);
+        SetColour(palette, textRole, text);
+        if (disabled == Disabled::Greyed) {
+            palette.setColor(QPalette::Disabled, textRole, greyed);
+        }
+    }
+    widget.setPalette(palette);
+}
+
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
 
 QPalette OwnPalette(const QWidget& widget) {
     QPalette palette = QApplication::palette(&widget);

@@ -2,11 +2,11 @@
 // colours that hold in every state of a control, and the twips of the layouts.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 
-class QColor;
 class QWidget;
 
 namespace satsteam::design {
@@ -38,6 +38,18 @@ QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height)
 /// Sets `role` in every colour group, so the colour also holds while the control is disabled
 /// or its window is inactive.
 void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
+
+enum class Disabled { KeepsColour, Greyed };
+
+/// Gives `widget` a palette of its own with `back` in `backRole` and `text` in `textRole`
+/// (each only if valid) in every state, except that a `Greyed` widget, while disabled, draws
+/// its text as the platform greys disabled text. A window background is filled.
+void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
+                QPalette::ColorRole textRole = QPalette::NoRole, const QColor& text = {},
+                Disabled disabled = Disabled::KeepsColour);
+
+/// The system colour of button faces.
+QColor ButtonFace();
 
 /// A palette of the widget's own with every role set, so that a container's colours are not
 /// handed down to the controls it holds.

@@ -90,7 +90,7 @@ QColor ToColour(const layout::Colour& colour) {
     case layout::Paint::SystemWindow:
         return WindowBackground();
     case layout::Paint::SystemButtonFace:
-        return QApplication::palette().color(QPalette::Active, QPalette::Button);
+        return design::ButtonFace();
     case layout::Paint::Unset:
         break;
     }
@@ -199,25 +199,16 @@ void FRMWATERANDSTEAM::createControls() {
         widget->setFont(DesignFont(bold ? design::Weight::Bold : design::Weight::Regular,
                                    control.kind == layout::Kind::UnitLabel));
 
-        QPalette palette = design::OwnPalette(*widget);
-        if (back.isValid()) {
-            const auto role = control.kind == layout::Kind::TextBox  ? QPalette::Base
+        const auto backRole = control.kind == layout::Kind::TextBox  ? QPalette::Base
                               : control.kind == layout::Kind::Button ? QPalette::Button
                                                                      : QPalette::Window;
-            design::SetColour(palette, role, back);
-            widget->setAutoFillBackground(role == QPalette::Window);
-        }
-        if (fore.isValid()) {
-            const auto role =
-                control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
-            const QColor greyed = palette.color(QPalette::Disabled, role);
-            design::SetColour(palette, role, fore);
-            if (control.kind == layout::Kind::PlainLabel) {
-                // "OR" is drawn disabled: the platform's greyed text, whatever its own colour.
-                palette.setColor(QPalette::Disabled, role, greyed);
-            }
-        }
-        widget->setPalette(palette);
+        const auto foreRole =
+            control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
+        // "OR" is drawn disabled: the platform's greyed text, whatever its own colour.
+        design::SetColours(*widget, backRole, back, foreRole, fore,
+                           control.kind == layout::Kind::PlainLabel
+                               ? design::Disabled::Greyed
+                               : design::Disabled::KeepsColour);
 
         // A line is one pixel thick across its own direction.
         QRect geometry =
