@@ -278,7 +278,14 @@ private slots:
         text->moveCursor(QTextCursor::Start);
         QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(help->isVisible());
-        QCOMPARE(text->toPlainText(), QLatin1Char('\n') + Shown(satsteam::texts::HelpText()));
+        const QString help1 = Shown(satsteam::texts::HelpText());
+        QCOMPARE(text->toPlainText(), QLatin1Char('\n') + help1);
+        // Over a selection, as any typing does: "(1)" becomes a line break.
+        text->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        text->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        text->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        QTest::keyClick(text, Qt::Key_Enter, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QStringLiteral("\n\n") + help1.mid(3));
     }
 
     void closeBoxUnloadsAndTheNextWindowIsFresh_data() {
