@@ -65,16 +65,9 @@ class AuxiliaryWindowsTest : public QObject {
 private:
     QPointer<FRMWATERANDSTEAM> window;
 
-    // Clicks a command of the main window's menu bar.
-    void choose(const char* item) {
-        QMenuBar* bar = window->menuBar();
-        auto* command = window->findChild<QAction*>(QLatin1String(item));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
-    }
-
     // Chooses `item` and returns the window it showed, once that is the active window.
     QWidget* open(const char* item, const char* form) {
-        choose(item);
+        ui_support::ChooseMenuBarCommand(*window, item);
         QWidget* shown = Form(QLatin1String(form));
         if (!shown || !QTest::qWaitForWindowActive(shown)) {
             QTest::qFail(qPrintable(QStringLiteral("%1 did not open %2").arg(item, form)), __FILE__,
@@ -94,13 +87,7 @@ private:
     }
 
     static QStringList visibleWindows() {
-        QStringList names;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && !top->parentWidget()) {
-                names << top->objectName();
-            }
-        }
-        return names;
+        return ui_support::FormNames(ui_support::Which::Visible);
     }
 
     // Runs EXIT from the main window and returns the farewell window it shows.

@@ -29,27 +29,14 @@ void Report(const QString& line) {
     std::fflush(stdout);
 }
 
-// The program's visible windows, sorted, as one line of the report.
+// The program's windows as lines of the report.
 QString VisibleWindows() {
-    QStringList names;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->parentWidget() && top->isVisible()) {
-            names << top->objectName();
-        }
-    }
-    names.sort();
-    return QStringLiteral("windows: ") + names.join(u' ');
+    return QStringLiteral("windows: ") +
+           ui_support::FormNames(ui_support::Which::Visible).join(u' ');
 }
 
 QString LoadedWindows() {
-    QStringList names;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->parentWidget()) {
-            names << top->objectName();
-        }
-    }
-    names.sort();
-    return QStringLiteral("loaded: ") + names.join(u' ');
+    return QStringLiteral("loaded: ") + ui_support::FormNames(ui_support::Which::Loaded).join(u' ');
 }
 
 // What a user does, one step at a time, to the program's windows.
@@ -57,11 +44,7 @@ class User {
 public:
     explicit User(QPointer<satsteam::FRMWATERANDSTEAM> main) : main_(std::move(main)) {}
 
-    void choose(const char* item) {
-        QMenuBar* bar = main_->menuBar();
-        auto* command = main_->findChild<QAction*>(QLatin1String(item));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
-    }
+    void choose(const char* item) { ui_support::ChooseMenuBarCommand(*main_, item); }
     void clickExitButton() {
         QTest::mouseClick(main_->findChild<QPushButton*>(QStringLiteral("Command3")),
                           Qt::LeftButton);

@@ -2,7 +2,10 @@
 // windows of the program found and unloaded as the application's top-level widgets.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +40,27 @@ inline QWidgetList Forms(const QString& name) {
 inline QWidget* Form(const QString& name) {
     const QWidgetList forms = Forms(name);
     return forms.size() == 1 ? forms.front() : nullptr;
+}
+
+enum class Which { Loaded, Visible };
+
+/// The names of the program's windows, sorted: every loaded one, or the visible ones.
+inline QStringList FormNames(Which which) {
+    QStringList names;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->parentWidget() && (which == Which::Loaded || top->isVisible())) {
+            names << top->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+/// Clicks the command `item` of `window`'s menu bar with the mouse.
+inline void ChooseMenuBarCommand(QMainWindow& window, const char* item) {
+    QMenuBar* bar = window.menuBar();
+    auto* command = window.findChild<QAction*>(QLatin1String(item));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
 }
 
 /// Unloads every window left loaded, hidden or pending deletion.
