@@ -158,6 +158,52 @@ private slots:
         }
     }
 
+    // What a screen reader says of each control: its caption, or the caption of its window
+    // where it has none of its own.
+    void controlsAreSpokenByTheirCaptions_data() {
+        QTest::addColumn<QString>("item"); // the menu-bar item that opens the window
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QStringList>("names");
+        const QString help = QStringLiteral("PROPERTIES OF SATURATED STEAM AND WATER - HELP");
+        QTest::newRow("help") << "MNUHELP"
+                              << "FRMHELP" << QStringList{"FRMHELP", "Text2", "CMDOK"}
+                              << QStringList{help, help, "OK"};
+        const QString accuracy = QStringLiteral("ACCURACY OF RESULTS - A GLANCE");
+        QTest::newRow("accuracy") << "mnuaccuracy"
+                                  << "FRMACCURACY" << QStringList{"FRMACCURACY", "Text1"}
+                                  << QStringList{accuracy, accuracy};
+        QTest::newRow("about") << "MNUABOUT"
+                               << "FRMABOUTME"
+                               << QStringList{"FRMABOUTME", "Picture1", "Text1", "Label1"}
+                               << QStringList{"ABOUT...", "STEAM JETS", "ABOUT...",
+                                              "THANK FOR YOUR INTEREST"};
+        const QString farewell = QStringLiteral("SOURCE TERM MODEL");
+        QTest::newRow("farewell") << ""
+                                  << "FRMENDME"
+                                  << QStringList{"FRMENDME", "Text1", "Text2", "Text3"}
+                                  << QStringList{farewell, farewell, farewell, farewell};
+    }
+
+    void controlsAreSpokenByTheirCaptions() {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, names);
+        QWidget* shown =
+            item.isEmpty() ? exitToFarewell() : open(qPrintable(item), qPrintable(form));
+        QVERIFY(shown);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QObject* control =
+                controls[i] == form ? shown : shown->findChild<QWidget*>(controls[i]);
+            QVERIFY2(control, qPrintable(controls[i]));
+            QCOMPARE(ui_support::Spoken(control), names[i]);
+        }
+        if (form == QLatin1String("FRMENDME")) {
+            QCOMPARE(ui_support::SpokenItems(child<QMenu>(shown, "MNUEND")), QStringList{"EXIT"});
+        }
+    }
+
     void choosingAgainBringsTheOneWindowToTheFront_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");

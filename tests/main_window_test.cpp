@@ -25,6 +25,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 using satsteam::FRMWATERANDSTEAM;
 using satsteam::SingleText;
@@ -656,6 +659,78 @@ private slots:
         QCOMPARE(combo()->currentText(), QStringLiteral("deg c"));
         QCOMPARE(combo()->count(), 4);
         QCOMPARE(box(1)->text(), SingleText(steam::SatPressure(100.0f))); // taken as deg F
+    }
+
+    // The box a screen reader names by its caption and describes by its unit label, and
+    // that label: the scale for the temperature, none for the Prandtl numbers.
+    void checkSpokenBoxes() {
+        const std::array<std::pair<const char*, const char*>, kBoxes> boxes{{
+            {"TEMPERATURE", "Combo1"},
+            {"PRESSURE", "LBLPR"},
+            {"SAT. WATER SP. VOL.", "LBLSWSV"},
+            {"SAT.WATER DENSITY", "LBLSWD"},
+            {"SAT VAPOR SPECIFIC VOLUME", "LBLSVSV"},
+            {"SAT.VAP    DENSITY", "LBLSVD"},
+            {"SAT.LIQUID    ENTHALPY", "LBLSLE"},
+            {"SAT VAPOR ENTHALPY", "LBLSVE"},
+            {"LATENT HEAT OF VAPORISATION", "LBLHV"},
+            {"SAT. LIQUID SPECIFIC HEAT", "LBLSLSH"},
+            {"SAT. VAPOR SPECIFIC HEAT", "LBLSVSH"},
+            {"WATER VISCOSITY", "LBLWV"},
+            {"VAPOR VISCOSITY", "LBLVV"},
+            {"WATER THERMAL CONDUCTIVITY", "LBLWTC"},
+            {"VAPOR THERMAL CONDUCTIVITY", "LBLVTC"},
+            {"WATER PRANDTL NUMBER", nullptr},
+            {"VAPOR PRANDTL NUMBER", nullptr},
+        }};
+        for (int i = 0; i < kBoxes; ++i) {
+            const auto [name, unit] = boxes[i];
+            const QString shown = !unit                           ? QString()
+                                  : unit == std::string("Combo1") ? combo()->currentText()
+                                                                  : label(unit)->text();
+            QCOMPARE(ui_support::Spoken(box(i)), QLatin1String(name));
+            QCOMPARE(ui_support::Spoken(box(i), QAccessible::Description), shown);
+        }
+    }
+
+    void screenReadersSpeakEachBoxByItsCaptionAndUnit() {
+        // The unit texts as they stand: the design's at start, then each system's own.
+        const std::array<std::tuple<const char*, int, const char*>, 4> steps{{
+            {"start", 1, "psia"},
+            {"MKS", 1, "Kgf / SQ.Cm abs"},
+            {"MKS", 0, "deg C"},
+            {"FPS", 2, "Cu.ft / lb"},
+        }};
+        for (const auto& [system, spotBox, spotUnit] : steps) {
+            if (system == std::string("MKS")) {
+                chooseMks();
+            } else if (system == std::string("FPS")) {
+                QTest::keyClick(window.data(), Qt::Key_F, Qt::ControlModifier);
+            }
+            checkSpokenBoxes();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QCOMPARE(ui_support::Spoken(box(spotBox), QAccessible::Description),
+                     QLatin1String(spotUnit));
+        }
+
+        // A scale is spoken as typed, while it is being typed.
+        combo()->lineEdit()->selectAll();
+        QTest::keyClicks(combo()->lineEdit(), QStringLiteral("deg K"));
+        QCOMPARE(ui_support::Spoken(box(0), QAccessible::Description), QStringLiteral("deg K"));
+        QTest::keyClick(combo()->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(ui_support::Spoken(box(0), QAccessible::Description), QStringLiteral("deg "));
+    }
+
+    void buttonsAndMenusAreSpokenByTheirCaptions() {
+        QCOMPARE(ui_support::Spoken(button("Command1")), QStringLiteral("CALCULATE"));
+        QCOMPARE(ui_support::Spoken(button("Command2")), QStringLiteral("RESET"));
+        QCOMPARE(ui_support::Spoken(button("Command3")), QStringLiteral("EXIT"));
+        QCOMPARE(ui_support::SpokenItems(window->menuBar()),
+                 (QStringList{"UNITS", "ACCURACY", "HELP", "ABOUT"}));
+        QCOMPARE(ui_support::SpokenItems(window->findChild<QMenu*>(QStringLiteral("MNUUNITS"))),
+                 (QStringList{"FPS", "MKS", "EXIT"}));
     }
 
     void unitsMenu_data() {

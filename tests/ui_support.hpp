@@ -2,6 +2,7 @@
 // windows of the program found and unloaded as the application's top-level widgets.
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -61,6 +62,22 @@ inline void ChooseMenuBarCommand(QMainWindow& window, const char* item) {
     QMenuBar* bar = window.menuBar();
     auto* command = window.findChild<QAction*>(QLatin1String(item));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
+}
+
+/// What a screen reader is told of `object`: its name, or another of its texts.
+inline QString Spoken(QObject* object, QAccessible::Text text = QAccessible::Name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QStringLiteral("<not accessible>");
+}
+
+/// The names a screen reader gives the items of a menu or a menu bar.
+inline QStringList SpokenItems(QWidget* menu) {
+    QStringList names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        names << face->child(i)->text(QAccessible::Name);
+    }
+    return names;
 }
 
 /// Unloads every window left loaded, hidden or pending deletion.

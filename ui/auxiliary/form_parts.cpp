@@ -37,6 +37,8 @@ QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& pl
     box->setFont(design::Font(font));
     box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
     box->setPlainText(BoxText(text));
+    // A box with no caption of its own is spoken by the caption of its window.
+    box->setAccessibleName(container.window()->windowTitle());
     SetPlace(*box, place);
     return box;
 }

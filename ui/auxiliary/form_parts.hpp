@@ -38,6 +38,7 @@ QString BoxText(const std::string& text);
 /// A multi-line text box holding `text`, wrapping at its width, with tab stops every eight
 /// average characters of its font as a text box of the design has them. Tab moves the focus
 /// on, as it does from every box of the program; the text's own tabs are shown as they are.
+/// Screen readers name the box by its window's caption, so set that first.
 QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& place,
                            const design::FontStyle& font, const std::string& text);
 

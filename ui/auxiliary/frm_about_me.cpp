@@ -50,6 +50,7 @@ FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/satsteam/steam-jets.jpg")));
+    picture->setAccessibleName(QStringLiteral("STEAM JETS"));
     form_parts::SetPlace(*picture, kPicture1);
 
     QPlainTextEdit* credit = form_parts::AddTextBox(

@@ -235,11 +235,35 @@ void FRMWATERANDSTEAM::createControls() {
     for (std::size_t i = 0; i < Command.size(); ++i) {
         Command[i] = client->findChild<QPushButton*>(QStringLiteral("Command%1").arg(i + 1));
     }
+    labelBoxes();
+
     setTabOrder(Text1[0], Combo1);
     setTabOrder(Combo1, Text1[1]);
     setTabOrder(Text1[1], Command[0]);
     setTabOrder(Command[0], Command[1]);
     setTabOrder(Command[1], Command[2]);
+}
+
+void FRMWATERANDSTEAM::labelBoxes() {
+    // A screen reader speaks a box by the caption beside it and gives its unit on request.
+    for (const layout::BoxLabels& labels : layout::BoxLabelling()) {
+        auto* caption = findChild<QLabel*>(QLatin1String(labels.caption));
+        Text1[labels.box]->setAccessibleName(caption->text().trimmed());
+        caption->setBuddy(Text1[labels.box]);
+        if (labels.unit) {
+            unitLabelOf[labels.box] = findChild<QLabel*>(QLatin1String(labels.unit));
+        }
+    }
+    describeBoxes();
+}
+
+void FRMWATERANDSTEAM::describeBoxes() {
+    Text1[0]->setAccessibleDescription(Combo1->currentText());
+    for (int i = 1; i <= kLastBox; ++i) {
+        if (unitLabelOf[i]) {
+            Text1[i]->setAccessibleDescription(unitLabelOf[i]->text());
+        }
+    }
 }
 
 void FRMWATERANDSTEAM::createMenus() {
@@ -283,6 +307,9 @@ void FRMWATERANDSTEAM::connectHandlers() {
     for (int i = 0; i <= kLastBox; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
     }
+
+    // The temperature's unit is the scale as it stands, also while it is being typed.
+    connect(Combo1, &QComboBox::editTextChanged, Text1[0], &QWidget::setAccessibleDescription);
 
     // Command1 is the window's default button: Enter in an entry or in the scale runs it.
     for (QLineEdit* entry : {Text1[0], Text1[1], Combo1->lineEdit()}) {
@@ -517,6 +544,7 @@ void FRMWATERANDSTEAM::setUnitCaptions(UnitSystem system) {
         const char* caption = system == UnitSystem::FPS ? captions[i].fps : captions[i].mks;
         unitLabels[i]->setText(QString::fromLatin1(caption));
     }
+    describeBoxes();
 }
 
 void FRMWATERANDSTEAM::Command3_Click() { forms::ExitSequence(*this); }

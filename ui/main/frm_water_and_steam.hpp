@@ -37,6 +37,7 @@ protected:
 private:
     // Construction, in outline.
     void createControls();
+    void labelBoxes();
     void createMenus();
     void connectHandlers();
     void Form_Load();
@@ -63,6 +64,7 @@ private:
     void showNotice(const QString& text, const QString& title);
     void setBackColour(int index, const QColor& colour);
     void setUnitCaptions(steam::UnitSystem system);
+    void describeBoxes();
     void emptyBoxesFrom(int first);
     void recordLengths();
     void trackFocusWindow(QWindow* window);
@@ -70,6 +72,7 @@ private:
 
     std::array<QLineEdit*, 17> Text1{};
     std::array<QLabel*, 14> unitLabels{};  // in the order of the UNITS menu's captions
+    std::array<QLabel*, 17> unitLabelOf{}; // by box; null where a box has no unit label
     std::array<QPushButton*, 3> Command{}; // Command1 ... Command3
     QComboBox* Combo1 = nullptr;
     QAction* MNUFPS = nullptr;

@@ -104,6 +104,26 @@ constexpr std::array kUnitCaptions{
     UnitCaptions{"LBLWTC",  "BTU/(Hr)(ft)(degF)", "KCal/(Hr)(M)(degC)"},
     UnitCaptions{"LBLVTC",  "BTU/(Hr)(ft)(degF)", "KCal/(Hr)(M)(degC)"},
 };
+
+constexpr std::array kBoxLabels{
+    BoxLabels{ 0, "Label1",  nullptr},
+    BoxLabels{ 1, "Label2",  "LBLPR"},
+    BoxLabels{ 2, "Label3",  "LBLSWSV"},
+    BoxLabels{ 3, "Label4",  "LBLSWD"},
+    BoxLabels{ 4, "Label5",  "LBLSVSV"},
+    BoxLabels{ 5, "LBLSVDD", "LBLSVD"},
+    BoxLabels{ 6, "Label7",  "LBLSLE"},
+    BoxLabels{ 7, "Label8",  "LBLSVE"},
+    BoxLabels{ 8, "Label9",  "LBLHV"},
+    BoxLabels{ 9, "Label10", "LBLSLSH"},
+    BoxLabels{10, "Label11", "LBLSVSH"},
+    BoxLabels{11, "Label12", "LBLWV"},
+    BoxLabels{12, "Label13", "LBLVV"},
+    BoxLabels{13, "Label14", "LBLWTC"},
+    BoxLabels{14, "Label15", "LBLVTC"},
+    BoxLabels{15, "Label16", nullptr},
+    BoxLabels{16, "Label17", nullptr},
+};
 // clang-format on
 
 } // namespace
@@ -111,5 +131,7 @@ constexpr std::array kUnitCaptions{
 std::span<const Control> Controls() { return kControls; }
 
 std::span<const UnitCaptions> UnitLabelCaptions() { return kUnitCaptions; }
+
+std::span<const BoxLabels> BoxLabelling() { return kBoxLabels; }
 
 } // namespace satsteam::main_layout

@@ -59,6 +59,17 @@ struct UnitCaptions {
 /// The fourteen unit labels in the order the UNITS menu rewrites them.
 std::span<const UnitCaptions> UnitLabelCaptions();
 
+/// The labels that tell what a box of the Text1 array holds, for a screen reader.
+struct BoxLabels {
+    int box;             // index in the Text1 array
+    const char* caption; // objectName of the caption label naming the quantity
+    const char* unit;    // objectName of its unit label; nullptr for the temperature entry,
+                         // whose unit is the scale in Combo1, and the Prandtl numbers
+};
+
+/// One row for each box of the Text1 array, in index order.
+std::span<const BoxLabels> BoxLabelling();
+
 inline constexpr const char* kCaption = "WATER AND SATURATED STEAM PROPERTIES";
 inline constexpr int kClientWidth = 11655; // twips, the restored window's client area
 inline constexpr int kClientHeight = 8310;
