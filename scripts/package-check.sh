@@ -29,11 +29,9 @@ check "built ${deb#"$ROOT"/}"
 check "$(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')"
 
 was_installed=no
-dpkg-query -W -f='${db:Status-Status}' satsteam 2>/dev/null | grep -qx installed &&
-    was_installed=yes
+is_installed satsteam && was_installed=yes
 remove_again() {
-    if [ "$was_installed" = no ] &&
-        dpkg-query -W -f='${db:Status-Status}' satsteam 2>/dev/null | grep -qx installed; then
+    if [ "$was_installed" = no ] && is_installed satsteam; then
         as_root dpkg --remove satsteam >/dev/null && check "removed the package again"
     fi
 }

@@ -18,13 +18,17 @@ fail() {
     exit 1
 }
 
+# Whether the Debian package $1 is installed.
+is_installed() {
+    dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null | grep -qx installed
+}
+
 ensure_packages() {
     command -v dpkg-query >/dev/null 2>&1 ||
         fail "this is not a Debian system; install these packages' equivalents: $*"
     local missing=() p
     for p in "$@"; do
-        dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed ||
-            missing+=("$p")
+        is_installed "$p" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
