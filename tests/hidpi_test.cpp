@@ -32,6 +32,15 @@ struct Placed {
     friend bool operator==(const Placed&, const Placed&) = default;
 };
 
+QString Shown(const Placed& placed) {
+    return QStringLiteral("(%1,%2 %3x%4 font %5)")
+        .arg(placed.rect.x())
+        .arg(placed.rect.y())
+        .arg(placed.rect.width())
+        .arg(placed.rect.height())
+        .arg(placed.fontPixels);
+}
+
 QString Path(const QWidget* widget) {
     QStringList names;
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -159,20 +168,8 @@ private slots:
             const Placed doubled{QRect(one.rect.topLeft() * 2, one.rect.size() * 2),
                                  one.fontPixels * 2};
             QVERIFY2(one.rect.isValid(), qPrintable(it.key()));
-            QVERIFY2(two == doubled,
-                     qPrintable(QStringLiteral("%1: (%2,%3 %4x%5 font %6) at factor 2, "
-                                               "(%7,%8 %9x%10 font %11) at 1")
-                                    .arg(it.key())
-                                    .arg(two.rect.x())
-                                    .arg(two.rect.y())
-                                    .arg(two.rect.width())
-                                    .arg(two.rect.height())
-                                    .arg(two.fontPixels)
-                                    .arg(one.rect.x())
-                                    .arg(one.rect.y())
-                                    .arg(one.rect.width())
-                                    .arg(one.rect.height())
-                                    .arg(one.fontPixels)));
+            QVERIFY2(two == doubled, qPrintable(QStringLiteral("%1: %2 at factor 2, %3 at 1")
+                                                    .arg(it.key(), Shown(two), Shown(one))));
         }
     }
 };

@@ -16,6 +16,10 @@ void SetUpWindow(QWidget& window, const char* name, const char* caption, int wid
     window.setFixedSize(design::Twips(window, width), design::Twips(window, height));
 }
 
+void NameByWindowCaption(QWidget& control) {
+    control.setAccessibleName(control.window()->windowTitle());
+}
+
 void SetPlace(QWidget& widget, const Place& place) {
     widget.setGeometry(design::TwipsRect(widget, place.left, place.top, place.width, place.height));
 }
@@ -37,8 +41,7 @@ QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& pl
     box->setFont(design::Font(font));
     box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
     box->setPlainText(BoxText(text));
-    // A box with no caption of its own is spoken by the caption of its window.
-    box->setAccessibleName(container.window()->windowTitle());
+    NameByWindowCaption(*box);
     SetPlace(*box, place);
     return box;
 }

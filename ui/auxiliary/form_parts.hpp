@@ -29,6 +29,10 @@ enum class TaskBar { Listed, NotListed };
 void SetUpWindow(QWidget& window, const char* name, const char* caption, int width, int height,
                  TaskBar taskBar);
 
+/// Names a control that has no caption of its own, for screen readers, by the caption of
+/// its window, so set that first.
+void NameByWindowCaption(QWidget& control);
+
 /// Places `widget` in its container.
 void SetPlace(QWidget& widget, const Place& place);
 
@@ -38,7 +42,7 @@ QString BoxText(const std::string& text);
 /// A multi-line text box holding `text`, wrapping at its width, with tab stops every eight
 /// average characters of its font as a text box of the design has them. Tab moves the focus
 /// on, as it does from every box of the program; the text's own tabs are shown as they are.
-/// Screen readers name the box by its window's caption, so set that first.
+/// Screen readers name the box by its window's caption (NameByWindowCaption).
 QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& place,
                            const design::FontStyle& font, const std::string& text);
 

@@ -69,7 +69,7 @@ FRMENDME::FRMENDME(QWidget* parent) : QWidget(parent) {
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setEnabled(false);
-        box->setAccessibleName(windowTitle()); // it has no caption of its own
+        form_parts::NameByWindowCaption(*box);
         box->setFont(design::Font({.points = 13.5, .weight = design::Weight::Bold}));
         design::SetColours(*box, QPalette::Base, QColor(255, 255, 192), QPalette::Text,
                            QColor(255, 0, 255), design::Disabled::Greyed);

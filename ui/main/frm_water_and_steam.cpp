@@ -254,11 +254,12 @@ void FRMWATERANDSTEAM::labelBoxes() {
             unitLabelOf[labels.box] = findChild<QLabel*>(QLatin1String(labels.unit));
         }
     }
+    // The temperature's unit is the scale; connectHandlers keeps it current.
+    Text1[0]->setAccessibleDescription(Combo1->currentText());
     describeBoxes();
 }
 
 void FRMWATERANDSTEAM::describeBoxes() {
-    Text1[0]->setAccessibleDescription(Combo1->currentText());
     for (int i = 1; i <= kLastBox; ++i) {
         if (unitLabelOf[i]) {
             Text1[i]->setAccessibleDescription(unitLabelOf[i]->text());
