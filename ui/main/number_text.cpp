@@ -1,5 +1,7 @@
 #include "ui/main/number_text.hpp"
 
+#include "engine/single_text.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -91,13 +93,9 @@ double ReadNumber(QStringView text) {
 }
 
 QString SingleText(float value) {
-    // Seven significant digits in printf's %G form, written without the locale.
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(u'e', u'E');
-    return text;
+    char buffer[kSingleTextMax];
+    const char* end = WriteSingleText(buffer, value);
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 } // namespace satsteam

@@ -18,7 +18,8 @@ namespace satsteam {
 /// the infinity of its sign; below it: a zero of its sign.
 double ReadNumber(QStringView text);
 
-/// `value` as shown in a box: at most seven significant digits, no trailing zeros or
+/// `value` as shown in a box: WriteSingleText's form (engine/single_text.hpp), which
+/// satsteam-table writes too. At most seven significant digits, no trailing zeros or
 /// trailing point, a leading minus when negative, and exponent notation (`-1.776357E-05`,
 /// `1.234568E+07`) when the decimal exponent is below -4 or at least 7.
 QString SingleText(float value);
