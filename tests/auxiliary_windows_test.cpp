@@ -441,6 +441,32 @@ private slots:
         QVERIFY(thanks->font().bold());
     }
 
+    void greyedTextsReadOnTheirBackgrounds() {
+        // The about credit, blue when enabled, on green; the farewell boxes, magenta when
+        // enabled, on light yellow. Measured on the drawn pixels.
+        QWidget* about = open("MNUABOUT", "FRMABOUTME");
+        QVERIFY(about);
+        auto* credit = child<QPlainTextEdit>(about, "Text1");
+        const QString creditText = credit->toPlainText();
+        const ui_support::DrawnText drawnCredit = ui_support::GrabText(
+            *credit, [&] { credit->setPlainText(QString()); },
+            [&] { credit->setPlainText(creditText); });
+        const QString creditFault = ui_support::GreyedTextFault(drawnCredit, kGreen, kBlue);
+        QVERIFY2(creditFault.isEmpty(), qPrintable(QStringLiteral("credit: ") + creditFault));
+
+        QWidget* farewell = exitToFarewell();
+        QVERIFY(farewell);
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            auto* box = child<QLineEdit>(farewell, name);
+            const QString text = box->text();
+            const ui_support::DrawnText drawn = ui_support::GrabText(
+                *box, [&] { box->setText(QString()); }, [&] { box->setText(text); });
+            const QString fault =
+                ui_support::GreyedTextFault(drawn, QColor(255, 255, 192), QColor(255, 0, 255));
+            QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(name) + u' ' + fault));
+        }
+    }
+
     // The main window beside them.
 
     void theWindowsChangeNothingInTheMainWindow() {

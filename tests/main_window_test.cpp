@@ -597,6 +597,49 @@ private slots:
         QCOMPARE(QColor(image.pixel(image.width() - 6, image.height() / 2)), kCyan);
     }
 
+    void greyedTextsReadOnEveryBackgroundTheyAreShownOn() {
+        // The result boxes on the white of the design, the cyan of a result and the window
+        // background of emptied boxes (a text is written in where the window shows none).
+        const QColor enabledText = QApplication::palette().color(QPalette::Active, QPalette::Text);
+        const auto resultFault = [&](int i, const QColor& background) {
+            QLineEdit* result = box(i);
+            const QString text =
+                result->text().isEmpty() ? QStringLiteral("0.01670936") : result->text();
+            result->setText(text);
+            const ui_support::DrawnText drawn = ui_support::GrabText(
+                *result, [&] { result->setText(QString()); }, [&] { result->setText(text); });
+            return ui_support::GreyedTextFault(drawn, background, enabledText);
+        };
+        const std::array<std::pair<const char*, QColor>, 3> states{{
+            {"at design", kWhite},
+            {"as a result", kCyan},
+            {"emptied", WindowBackground()},
+        }};
+        for (const auto& [state, background] : states) {
+            if (background == kCyan) {
+                calculateTemperature(QStringLiteral("212"));
+            } else if (state == std::string("emptied")) {
+                QTest::mouseClick(button("Command2"), Qt::LeftButton);
+            }
+            for (int i = 2; i < kBoxes; ++i) {
+                const QString fault = resultFault(i, background);
+                QVERIFY2(
+                    fault.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("Text1_%1 %2: %3").arg(i).arg(QLatin1String(state), fault)));
+            }
+        }
+
+        // "OR", red when enabled, on the light blue of its frame.
+        QLabel* orLabel = label("Label6");
+        const ui_support::DrawnText drawn = ui_support::GrabText(
+            *orLabel, [&] { orLabel->setText(QString()); },
+            [&] { orLabel->setText(QStringLiteral("OR")); });
+        const QString fault =
+            ui_support::GreyedTextFault(drawn, QColor(192, 192, 255), QColor(255, 0, 0));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Label6: ") + fault));
+    }
+
     void refusedTemperatureKeepsTheLastLengths() {
         calculateTemperature(QStringLiteral("212"));
         const qint16 presLength = window->recordedPresLength();

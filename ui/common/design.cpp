@@ -38,6 +38,8 @@ Face DesignFace() {
 
 constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+constexpr std::array kTextRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
 } // namespace
 
 QFont Font(const FontStyle& style) {
@@ -73,14 +75,15 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& bac
         widget.setAutoFillBackground(backRole == QPalette::Window);
     }
     if (text.isValid()) {
-        const QColor greyed = palette.color(QPalette::Disabled, textRole);
         SetColour(palette, textRole, text);
         if (disabled == Disabled::Greyed) {
-            palette.setColor(QPalette::Disabled, textRole, greyed);
+            palette.setColor(QPalette::Disabled, textRole, GreyedText());
         }
     }
     widget.setPalette(palette);
 }
+
+QColor GreyedText() { return {72, 72, 72}; }
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
 
@@ -93,6 +96,9 @@ QPalette OwnPalette(const QWidget& widget) {
                 palette.setColor(group, r, palette.color(group, r));
             }
         }
+    }
+    for (const auto role : kTextRoles) {
+        palette.setColor(QPalette::Disabled, role, GreyedText());
     }
     return palette;
 }

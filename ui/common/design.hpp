@@ -35,6 +35,13 @@ int Twips(const QWidget& widget, int twips);
 /// A rectangle in twips, from the top-left corner of the container, in logical pixels.
 QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height);
 
+/// The text of every disabled control: a neutral grey, clearly not an enabled control's
+/// colour, that reads at 4.5:1 or better on every background the windows give a disabled
+/// text (white, the light cyan of a result, light blue, green, light yellow), also where the
+/// thin strokes of a small regular text cover no pixel wholly. The platform's own disabled
+/// grey is made for controls that do not matter at the moment, and is barely legible there.
+QColor GreyedText();
+
 /// Sets `role` in every colour group, so the colour also holds while the control is disabled
 /// or its window is inactive.
 void SetColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
@@ -43,7 +50,7 @@ enum class Disabled { KeepsColour, Greyed };
 
 /// Gives `widget` a palette of its own with `back` in `backRole` and `text` in `textRole`
 /// (each only if valid) in every state, except that a `Greyed` widget, while disabled, draws
-/// its text as the platform greys disabled text. A window background is filled.
+/// its text in GreyedText. A window background is filled.
 void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& back,
                 QPalette::ColorRole textRole = QPalette::NoRole, const QColor& text = {},
                 Disabled disabled = Disabled::KeepsColour);
@@ -52,7 +59,7 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& bac
 QColor ButtonFace();
 
 /// A palette of the widget's own with every role set, so that a container's colours are not
-/// handed down to the controls it holds.
+/// handed down to the controls it holds; while disabled, its texts are in GreyedText.
 QPalette OwnPalette(const QWidget& widget);
 
 } // namespace satsteam::design

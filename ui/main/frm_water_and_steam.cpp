@@ -204,7 +204,7 @@ void FRMWATERANDSTEAM::createControls() {
                                                                      : QPalette::Window;
         const auto foreRole =
             control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
-        // "OR" is drawn disabled: the platform's greyed text, whatever its own colour.
+        // "OR" is drawn disabled: in the greyed text, whatever its own colour.
         design::SetColours(*widget, backRole, back, foreRole, fore,
                            control.kind == layout::Kind::PlainLabel
                                ? design::Disabled::Greyed
