@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package of satsteam from the default build, installs it as a user of
-# the system would, checks that it brings the program and what a desktop needs to list and
-# describe it, and starts the installed program on a virtual X server until its main window
-# shows. Removes the package again unless it was installed before. Needs root or sudo.
+# Builds the Debian packages of satsteam from the default build and checks them without
+# installing anything: what each holds, what the program's package depends on, that apt-get
+# could install them (--simulate), and that the program, unpacked from its package into a
+# folder of its own, starts on a virtual X server until its main window shows.
+#
+# Then, only where no satsteam package of any version is installed, it installs the
+# program's package as a user of the system would, checks what a desktop needs to list and
+# describe it, starts the installed program the same way, and removes the package again.
+# A satsteam package that was installed before is never replaced or removed. Installing
+# needs root or sudo.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -12,33 +18,158 @@ readonly WAIT_SECONDS=20
 
 check() { echo "satsteam: package check: $*"; }
 
+# Whether dpkg holds the package $1 in any state but gone: installed, unpacked, half-way
+# through installing or removing it. Only its configuration files left behind count as gone.
+is_present() {
+    case "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" in
+    "" | not-installed | config-files) return 1 ;;
+    *) return 0 ;;
+    esac
+}
+
+# Fails unless the package $1 lists every path that follows, each an extended regular
+# expression matched against the whole path as dpkg-deb lists it (./usr/...).
+holds() {
+    local deb=$1 listing pattern
+    shift
+    listing=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+    for pattern in "$@"; do
+        grep -Eqx "$pattern" <<<"$listing" ||
+            fail "package check: $(basename "$deb") does not hold ${pattern//\\/}"
+    done
+}
+
+# Starts the program $1 on its own X server, waits for its main window to be shown, and
+# checks that the program is still running then.
+starts_on_x() {
+    check "starting $1 under xvfb-run"
+    QT_QPA_PLATFORM=xcb timeout $((WAIT_SECONDS + 40)) \
+        xvfb-run -a --server-args "-screen 0 1280x1024x24" bash -c '
+        program=$1 caption=$2 wait_seconds=$3 log=$(mktemp)
+        "$program" >"$log" 2>&1 &
+        pid=$!
+        for ((tenths = 0; tenths < wait_seconds * 10; tenths++)); do
+            if xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; then
+                break
+            fi
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        shown=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
+        if ! kill "$pid" 2>/dev/null; then
+            wait "$pid"
+            echo "satsteam: $program ended by itself (status $?):" >&2
+            cat "$log" >&2
+            exit 1
+        fi
+        wait "$pid" 2>/dev/null
+        if [ -z "$shown" ]; then
+            echo "satsteam: no window \"$caption\" shown within $wait_seconds s; its output:" >&2
+            cat "$log" >&2
+            exit 1
+        fi
+        rm -f "$log"
+        echo "satsteam: package check: main window \"$caption\" shown after" \
+            "$((tenths / 10)).$((tenths % 10)) s; program ended"
+    ' smoke-start "$1" "$CAPTION" "$WAIT_SECONDS" ||
+        fail "package check: $1 did not show its main window"
+}
+
 can_be_root ||
     fail "package check: installing the package needs root; run as root or install sudo"
-ensure_packages "${PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_preset default >/dev/null || fail "package check: the default build failed"
 
 BUILD="$ROOT/build/default"
 rm -f "$BUILD"/satsteam_*.deb "$BUILD"/satsteam-dev_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null) || fail "package check: cpack failed in $BUILD"
-debs=("$BUILD"/satsteam_*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "package check: expected one satsteam_*.deb in $BUILD, found: ${debs[*]}"
-fi
-deb=${debs[0]}
-check "built ${deb#"$ROOT"/}"
-check "$(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')"
-
-was_installed=no
-is_installed satsteam && was_installed=yes
-remove_again() {
-    if [ "$was_installed" = no ] && is_installed satsteam; then
-        as_root dpkg --remove satsteam >/dev/null && check "removed the package again"
+one_deb() {
+    local debs=("$BUILD/$1"_*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "package check: expected one $1_*.deb in $BUILD, found: ${debs[*]}"
     fi
+    echo "${debs[0]}"
+}
+deb=$(one_deb satsteam)
+dev_deb=$(one_deb satsteam-dev)
+check "built ${deb#"$ROOT"/} and ${dev_deb#"$ROOT"/}"
+
+# What each package holds.
+holds "$deb" \
+    '\./usr/bin/satsteam' \
+    '\./usr/share/applications/satsteam\.desktop' \
+    '\./usr/share/icons/hicolor/16x16/apps/satsteam\.png' \
+    '\./usr/share/icons/hicolor/32x32/apps/satsteam\.png' \
+    '\./usr/share/metainfo/org\.example\.satsteam\.metainfo\.xml' \
+    '\./usr/share/man/man1/satsteam\.1\.gz'
+holds "$dev_deb" \
+    '\./usr/include/satsteam/engine/saturation\.hpp' \
+    '\./usr/lib/(.+/)?libsatsteam_engine\.a' \
+    '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfig\.cmake' \
+    '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfigVersion\.cmake'
+check "the packages hold the program, desktop entry, icons, AppStream metadata and manual" \
+    "page, and the engine's library, header and CMake package"
+
+# What the program's package depends on: the toolkit, read off the program.
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
+for library in libqt6widgets6 libstdc++6; do
+    grep -Fqx "$library" <<<"$names" ||
+        fail "package check: $(basename "$deb") does not depend on $library: $depends"
+done
+check "Depends: $depends"
+
+# Whether apt-get would install both on this machine as it stands, over any version already
+# installed; --simulate installs nothing.
+plan=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q --reinstall \
+    --no-install-recommends "$deb" "$dev_deb" 2>&1) ||
+    fail "package check: apt-get cannot install the packages:"$'\n'"$plan"
+for package in satsteam satsteam-dev; do
+    grep -q "^Inst $package " <<<"$plan" ||
+        fail "package check: apt-get --simulate would not install $package:"$'\n'"$plan"
+done
+check "apt-get --simulate installs: $(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan" | xargs)"
+
+# The program as its package unpacks, started from a folder of its own.
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+[ "$(man -M "$tree/usr/share/man" -w satsteam)" = "$tree/usr/share/man/man1/satsteam.1.gz" ] ||
+    fail "package check: man does not find the manual page satsteam(1) in the package"
+starts_on_x "$tree/usr/bin/satsteam"
+
+# A satsteam package already on this machine, of any version, stays exactly as it is.
+present=()
+for package in satsteam satsteam-dev; do
+    if is_present "$package"; then
+        present+=("$package $(dpkg-query -W -f='${Version}' "$package")")
+    fi
+done
+if [ ${#present[@]} -gt 0 ]; then
+    check "$(printf '%s, ' "${present[@]}" | sed 's/, $//') already installed: left" \
+        "untouched; the new packages were checked without installing them"
+    check "passed"
+    exit 0
+fi
+
+# None is installed: install the program's package for real, and remove it again after.
+# Removing it would leave behind any package that came in with it, so none may.
+others=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q \
+    --no-install-recommends "$deb" 2>&1 | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+    grep -vx satsteam | xargs || true)
+[ -z "$others" ] ||
+    fail "package check: installing the package would also install $others, which would stay"
+installed_here=no
+remove_again() {
+    if [ "$installed_here" = yes ] && is_present satsteam; then
+        as_root dpkg --purge satsteam >/dev/null && check "removed the package again"
+    fi
+    rm -rf "$tree"
 }
 trap remove_again EXIT
 
-# --reinstall: a package of the same version left by an earlier run is replaced, not kept.
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb" \
+installed_here=yes
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" \
     >/dev/null || fail "package check: apt-get could not install $deb"
 check "installed $(dpkg-query -W -f='${Package} ${Version}' satsteam)"
 
@@ -54,37 +185,5 @@ done
     fail "package check: man does not find the manual page satsteam(1)"
 check "installed the program, desktop entry, icons, AppStream metadata and manual page"
 
-# On the X server: start the program, wait for its main window to be shown, and check that
-# the program is still running then.
-check "starting /usr/bin/satsteam under xvfb-run"
-QT_QPA_PLATFORM=xcb timeout $((WAIT_SECONDS + 40)) \
-    xvfb-run -a --server-args "-screen 0 1280x1024x24" bash -c '
-    caption=$1 wait_seconds=$2 log=$(mktemp)
-    /usr/bin/satsteam >"$log" 2>&1 &
-    pid=$!
-    for ((tenths = 0; tenths < wait_seconds * 10; tenths++)); do
-        if xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; then
-            break
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    shown=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-    if ! kill "$pid" 2>/dev/null; then
-        wait "$pid"
-        echo "satsteam: the installed program ended by itself (status $?):" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    wait "$pid" 2>/dev/null
-    if [ -z "$shown" ]; then
-        echo "satsteam: no window \"$caption\" shown within $wait_seconds s; its output:" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    rm -f "$log"
-    echo "satsteam: package check: main window \"$caption\" shown after" \
-        "$((tenths / 10)).$((tenths % 10)) s; program ended"
-' smoke-start "$CAPTION" "$WAIT_SECONDS" ||
-    fail "package check: the installed program did not show its main window"
+starts_on_x /usr/bin/satsteam
 check "passed"

@@ -1,17 +1,24 @@
-# Shared by the quick-start commands (sourced, not run): installs the Debian packages the
-# build needs and builds a CMake preset into build/<preset>. Safe to run again.
+# Shared by the quick-start commands (sourced, not run): installs the Debian packages a
+# command needs and builds a CMake preset into build/<preset>. Safe to run again. Sourcing it
+# leaves the caller in its own directory.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$ROOT"
 
-# Compiler, build tools, test and benchmark libraries, the toolkit, the style checker, and
-# Liberation Sans, the stand-in for the windows' design face "MS Sans Serif".
-# Xvfb, so that the end of the program is also tested on a real X server.
-# The validators of the desktop entry, AppStream metadata and manual page; dpkg-shlibdeps
-# and file, with which cpack finds the Debian package's dependencies; man, which must find
-# the installed manual page; and xdotool, which sees the window of the installed program.
-PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev clang-format fonts-liberation2
-    xvfb xauth desktop-file-utils appstream groff-base dpkg-dev file man-db xdotool)
+# What building and running the program needs, for run.sh and test.sh alike: the compiler
+# and build tools, the toolkit, and Liberation Sans, the stand-in for the windows' design
+# face "MS Sans Serif".
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2)
+
+# What only test.sh needs besides:
+# - the test and benchmark libraries, and the style checker;
+# - Xvfb, on which the windows are also tested on a real X server;
+# - the validators of the desktop entry, AppStream metadata and manual page;
+# - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
+#   which must find the manual page; and xdotool, which sees the packaged program's window.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format
+    xvfb xauth
+    desktop-file-utils appstream groff-base
+    dpkg-dev file man-db xdotool)
 
 fail() {
     echo "satsteam: $*" >&2
@@ -54,6 +61,13 @@ as_root() {
     fi
 }
 
+# Presets are read from the current directory, so each command runs from the root, in a
+# subshell of its own.
 build_preset() {
-    cmake --preset "$1" >/dev/null && cmake --build --preset "$1" --parallel "$(nproc)"
+    (cd "$ROOT" && cmake --preset "$1" >/dev/null &&
+        cmake --build --preset "$1" --parallel "$(nproc)")
+}
+
+test_preset() {
+    (cd "$ROOT" && ctest --preset "$1" --parallel "$(nproc)")
 }

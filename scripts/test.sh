@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds, runs the suite, then builds and runs it
 # again under AddressSanitizer and UndefinedBehaviorSanitizer; last, packages the default
-# build and tries the installed package.
+# build and checks the packages (package-check.sh says what it does to the system).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-ensure_packages "${PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 for preset in default sanitize; do
     echo "== $preset build"
     build_preset "$preset"
-    ctest --preset "$preset" --parallel "$(nproc)"
+    test_preset "$preset"
 done
 
 echo "== Debian package"
