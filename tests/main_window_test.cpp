@@ -128,9 +128,8 @@ private:
     }
     QStringList results() const { return texts().mid(2); }
 
-    // Runs `act`, which must open exactly one message box, at once or (behind an access key,
-    // which presses its button a moment later) soon after; the box is closed with its OK
-    // button, as a user would, and the main window is active again, as a window manager
+    // Runs `act`, which must open exactly one message box, at once or soon after; the box is closed
+    // with its OK button, as a user would, and the main window is active again, as a window manager
     // makes it once the box is gone.
     template <class Act> SeenBox expectBox(Act&& act) {
         seen.reset();
@@ -914,6 +913,79 @@ private slots:
 
         QTest::keyClick(box(0), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(window.isNull()); // unloaded by EXIT
+    }
+
+    // A fast typist's keys, each sent to the window as it comes, with nothing run between
+    // them: the window's shortcuts first, then the open menu or the control with the focus.
+    void typeFast(const char* keys, Qt::KeyboardModifiers modifiers = {}) {
+        for (const char* key = keys; *key; ++key) {
+            QTest::keyClick(window->windowHandle(), *key, modifiers);
+        }
+    }
+
+    void buttonAccessKeysActBeforeTheNextKey_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<char>("accessKey");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("pressure");
+        const QString pressureAt44 = SingleText(steam::SatPressure(44.0f));
+        const QString boilingPoint = SingleText(steam::SatTemperature(14.696f));
+        QTest::newRow("RESET, then a temperature") << 0 << "212.5" << 'r' << "100"
+                                                   << "100"
+                                                   << "";
+        QTest::newRow("CALCULATE a temperature, then a digit more") << 0 << "44" << 'c' << "0"
+                                                                    << "440" << pressureAt44;
+        QTest::newRow("CALCULATE a pressure, then a digit more")
+            << 1 << "14.696" << 'c' << "7" << boilingPoint << "14.6967";
+    }
+
+    void buttonAccessKeysActBeforeTheNextKey() {
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(char, accessKey);
+        QFETCH(QString, typedAfter);
+        QFETCH(QString, temperature);
+        QFETCH(QString, pressure);
+        type(box(entry), typed);
+        const char access[] = {accessKey, '\0'};
+        typeFast(access, Qt::AltModifier);
+        typeFast(qPrintable(typedAfter));
+        QTest::qWait(300); // longer than a button shows itself pressed
+        QCOMPARE(box(0)->text(), temperature);
+        QCOMPARE(box(1)->text(), pressure);
+        QCOMPARE(QApplication::focusWidget(), box(entry)); // never moved to the button
+    }
+
+    void exitAccessKeyActsAtOnce() {
+        type(box(0), QStringLiteral("212"));
+        typeFast("x", Qt::AltModifier);
+        // Before anything else has run: the main window is gone, the farewell window shown.
+        QVERIFY(window.isNull() || !window->isVisible());
+        QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
+        QVERIFY(farewell && farewell->isVisible());
+    }
+
+    void menuAccessKeysActBeforeTheNextKey() {
+        // The UNITS menu opens at once, takes the next key as its item, and the key after it
+        // goes to the entry the menu left the focus in.
+        type(box(0), QStringLiteral("212"));
+        typeFast("u", Qt::AltModifier);
+        typeFast("m1");
+        QVERIFY(action("MNUMKS")->isChecked());
+        QCOMPARE(box(0)->text(), QStringLiteral("1"));
+        QCOMPARE(combo()->currentText(), QStringLiteral("deg C"));
+
+        for (const auto& [key, form] : {std::pair{'a', "FRMACCURACY"}, std::pair{'h', "FRMHELP"},
+                                        std::pair{'b', "FRMABOUTME"}}) {
+            window->activateWindow(); // back from the window the key before opened
+            QVERIFY(QTest::qWaitForWindowActive(window.data()));
+            const char keys[] = {key, '\0'};
+            typeFast(keys, Qt::AltModifier);
+            QWidget* opened = ui_support::Form(QLatin1String(form));
+            QVERIFY2(opened && opened->isVisible(), form);
+        }
     }
 
     // The change rules.

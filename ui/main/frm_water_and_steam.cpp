@@ -1,6 +1,7 @@
 #include "ui/main/frm_water_and_steam.hpp"
 
 #include "ui/auxiliary/forms.hpp"
+#include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/main/main_layout.hpp"
 #include "ui/main/number_text.hpp"
@@ -296,6 +297,10 @@ void FRMWATERANDSTEAM::connectHandlers() {
     connect(Command[0], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command1_Click);
     connect(Command[1], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command2_Click);
     connect(Command[2], &QPushButton::clicked, this, &FRMWATERANDSTEAM::Command3_Click);
+    // Alt+C, Alt+R and Alt+X do their work before the keys typed behind them are handled.
+    for (QPushButton* button : Command) {
+        access_key::ClickAtOnce(*button);
+    }
     connect(MNUFPS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUFPS_Click);
     connect(MNUMKS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUMKS_Click);
     connect(MNUEXIT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUEXIT_Click);
