@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -319,6 +321,78 @@ private slots:
         text->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
         QTest::keyClick(text, Qt::Key_Enter, Qt::ControlModifier);
         QCOMPARE(text->toPlainText(), QStringLiteral("\n\n") + help1.mid(3));
+    }
+
+    void textBoxesHoldAsManyCharactersAsAnEntry_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<Qt::KeyboardModifiers>("lineBreak"); // with Return
+        QTest::newRow("help") << "MNUHELP"
+                              << "FRMHELP"
+                              << "Text2" << Shown(satsteam::texts::HelpText())
+                              << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("accuracy") << "mnuaccuracy"
+                                  << "FRMACCURACY"
+                                  << "Text1" << Shown(satsteam::texts::AccuracyText())
+                                  << Qt::KeyboardModifiers();
+    }
+
+    void textBoxesHoldAsManyCharactersAsAnEntry() {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QFETCH(QString, initial);
+        QFETCH(Qt::KeyboardModifiers, lineBreak);
+        constexpr int kMax = 32767;
+        QWidget* form = open(qPrintable(item), qPrintable(name));
+        QVERIFY(form);
+        auto* text = child<QPlainTextEdit>(form, qPrintable(box));
+        text->setFocus();
+
+        // Pasted at the start of line 2, past the limit: only what fits goes in, a line break
+        // counting one character; the text around it stays as it was.
+        const QString lines = QStringLiteral("pasted line\r\n").repeated(4000);
+        const qsizetype at = initial.indexOf(u'\n') + 1;
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(static_cast<int>(at));
+        text->setTextCursor(cursor);
+        QApplication::clipboard()->setText(lines);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        const QString full = initial.left(at) +
+                             QString(lines)
+                                 .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                 .left(kMax - initial.size()) +
+                             initial.mid(at);
+        QCOMPARE(text->toPlainText().size(), kMax);
+        QCOMPARE(text->toPlainText(), full);
+
+        // Full: typed keys, a line break, an input method's text and another paste add nothing.
+        QTest::keyClicks(text, QStringLiteral("abc"));
+        QTest::keyClick(text, Qt::Key_Return, lineBreak);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("xyz"));
+        QApplication::sendEvent(text, &composed);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form->isVisible());
+        QCOMPARE(text->toPlainText(), full);
+
+        // Over a selection, a paste takes its place with as much as fits, as in an entry.
+        text->moveCursor(QTextCursor::Start);
+        for (int i = 0; i < 3; ++i) {
+            text->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        }
+        QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), QStringLiteral("012") + full.mid(3));
+
+        // Room made by deleting is typed into again, up to the limit.
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClicks(text, QStringLiteral("ab"));
+        QTest::keyClicks(text, QStringLiteral("c"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("0ab") + full.mid(3));
     }
 
     void closeBoxUnloadsAndTheNextWindowIsFresh_data() {

@@ -39,11 +39,20 @@ void SetPlace(QWidget& widget, const Place& place);
 /// A fixed text as a text box holds it: one paragraph per line.
 QString BoxText(const std::string& text);
 
+/// The most characters a text box holds, as many as an entry of the main window: beyond some
+/// hundred thousand, laying the text out again on every key would stall the program.
+inline constexpr int kMaxTextLength = 32767;
+
 /// A multi-line text box holding `text`, wrapping at its width, with tab stops every eight
 /// average characters of its font as a text box of the design has them. Tab moves the focus
 /// on, as it does from every box of the program; the text's own tabs are shown as they are.
-/// Screen readers name the box by its window's caption (NameByWindowCaption).
+/// Typing, pasting or dropping into it inserts only as much as fits in kMaxTextLength
+/// characters, as an entry does. Screen readers name the box by its window's caption
+/// (NameByWindowCaption).
 QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& place,
                            const design::FontStyle& font, const std::string& text);
+
+/// Types `text` into `box` at its cursor, over its selection: as much of it as fits.
+void InsertText(QPlainTextEdit& box, const QString& text);
 
 } // namespace satsteam::form_parts

@@ -56,7 +56,7 @@ bool FRMHELP::eventFilter(QObject* watched, QEvent* event) {
         if (IsEnter(key->key())) {
             // Enter presses the default button even in the text; Ctrl+Enter types a line.
             if (key->modifiers() & Qt::ControlModifier) {
-                Text2->insertPlainText(QStringLiteral("\n")); // over any selection
+                form_parts::InsertText(*Text2, QStringLiteral("\n")); // over any selection
             } else {
                 CMDOK->click();
             }
