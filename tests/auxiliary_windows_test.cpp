@@ -66,6 +66,7 @@ class AuxiliaryWindowsTest : public QObject {
 
 private:
     QPointer<FRMWATERANDSTEAM> window;
+    ui_support::MessageBoxGuard messageBoxes; // none of these windows opens one
 
     // Chooses `item` and returns the window it showed, once that is the active window.
     QWidget* open(const char* item, const char* form) {
@@ -99,13 +100,17 @@ private slots:
     void initTestCase() { ui_support::QuietPlatformNotes(); }
 
     void init() {
+        (void)messageBoxes.takeUnexpected(); // each test answers for its own
         window = new FRMWATERANDSTEAM;
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.data()));
     }
 
-    void cleanup() { ui_support::UnloadAll(); }
+    void cleanup() {
+        ui_support::UnloadAll();
+        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
+    }
 
     // The three windows of the menu bar.
 
@@ -281,9 +286,9 @@ private slots:
         QTest::keyClicks(text, QStringLiteral("my note"));
         const QString typed = text->toPlainText();
         QVERIFY(typed.endsWith(QLatin1String("my note")));
-        help->move(help->pos() + QPoint(40, 30));
-        QTest::qWait(100); // a window manager places it in its own time
-        const QPoint place = help->pos();
+        const QPoint place = help->pos() + QPoint(40, 30);
+        help->move(place);
+        QTRY_COMPARE(help->pos(), place); // on an X server the move takes a round trip
         auto* target = child<QWidget>(help, qPrintable(focus));
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
@@ -294,7 +299,7 @@ private slots:
             QTest::keyClick(target, Qt::Key(key));
         }
         QVERIFY(!help->isVisible());
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help);                        // hidden, not unloaded
         QCOMPARE(text->toPlainText(), typed); // Enter typed nothing
 
@@ -750,8 +755,7 @@ private slots:
             QTRY_VERIFY(!menu->isVisible());
         } else {
             QTest::mouseRelease(target, button, modifiers, at);
-            QTest::qWait(20);
-            QVERIFY(!menu->isVisible());
+            QVERIFY(!menu->isVisible()); // a pop-up menu is shown inside the press
         }
         QVERIFY(farewell->isVisible());
     }
@@ -772,7 +776,7 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -10));
         QTRY_VERIFY(!menu->isVisible());
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(farewell);
         QVERIFY(farewell->isVisible());
     }
@@ -796,18 +800,11 @@ QWidget* AuxiliaryWindowsTest::exitToFarewell(Exit how) {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command3")),
                           Qt::LeftButton);
         break;
-    case Exit::MenuItem: {
-        auto* units = window->findChild<QMenu*>(QStringLiteral("MNUUNITS"));
-        QMenuBar* bar = window->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(units->menuAction()).center());
-        if (!QTest::qWaitFor([&] { return units->isVisible(); })) {
+    case Exit::MenuItem:
+        if (!ui_support::ChooseMenuItem(*window, "MNUUNITS", "MNUEXIT")) {
             return nullptr;
         }
-        auto* exit = window->findChild<QAction*>(QStringLiteral("MNUEXIT"));
-        QTest::mouseClick(units, Qt::LeftButton, {}, units->actionGeometry(exit).center());
         break;
-    }
     case Exit::Shortcut:
         QTest::keyClick(window.data(), Qt::Key_X, Qt::ControlModifier);
         break;

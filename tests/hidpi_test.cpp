@@ -75,6 +75,7 @@ void ReportWindow(QWidget& window) {
 int ReportLayout(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui_support::QuietPlatformNotes();
+    ui_support::MessageBoxGuard messageBoxes; // opening the windows shows none
     std::printf("ratio %g\n", app.devicePixelRatio());
     QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
     main->show();
@@ -89,7 +90,11 @@ int ReportLayout(int argc, char* argv[]) {
     ReportWindow(*ui_support::Form(QStringLiteral("FRMENDME")));
     std::fflush(stdout);
     ui_support::UnloadAll();
-    return 0;
+    const QStringList unexpected = messageBoxes.takeUnexpected();
+    for (const QString& box : unexpected) {
+        std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box));
+    }
+    return unexpected.isEmpty() ? 0 : 1;
 }
 
 class HighDensityTest : public QObject {

@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -32,6 +32,7 @@
 using satsteam::FRMWATERANDSTEAM;
 using satsteam::SingleText;
 using steam::UnitSystem;
+using ui_support::SeenBox;
 
 namespace {
 
@@ -42,16 +43,6 @@ const QColor kWhite(255, 255, 255);
 QColor WindowBackground() {
     return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
 }
-
-// What a message box showed before the test closed it.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    bool okOnly = false;
-    bool modal = false;
-};
 
 // The fifteen result texts at tempF, in the order of boxes 2 to 16.
 QStringList PropertyTexts(float tempF, UnitSystem system) {
@@ -91,10 +82,7 @@ class MainWindowTest : public QObject {
 
 private:
     QPointer<FRMWATERANDSTEAM> window; // the window unloads itself when closed
-    QTimer modalWatch;
-    bool expectingBox = false;
-    std::optional<SeenBox> seen;
-    QStringList unexpectedBoxes;
+    ui_support::MessageBoxGuard messageBoxes;
 
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
@@ -128,50 +116,20 @@ private:
     }
     QStringList results() const { return texts().mid(2); }
 
-    // Runs `act`, which must open exactly one message box, at once or soon after; the box is closed
-    // with its OK button, as a user would, and the main window is active again, as a window manager
+    // Runs `act`, which must open exactly one message box (closed as a user would, see
+    // MessageBoxGuard); the main window is active again afterwards, as a window manager
     // makes it once the box is gone.
     template <class Act> SeenBox expectBox(Act&& act) {
-        seen.reset();
-        expectingBox = true;
-        act();
-        (void)QTest::qWaitFor([&] { return seen.has_value(); }, 3000);
-        expectingBox = false;
+        const std::optional<SeenBox> seen = messageBoxes.expect(std::forward<Act>(act));
         if (!seen) {
             QTest::qFail("no message box appeared", __FILE__, __LINE__);
             return {};
         }
-        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
         if (window && !window->isActiveWindow()) {
             window->activateWindow();
             (void)QTest::qWaitForWindowActive(window.data());
         }
         return *seen;
-    }
-
-    void watchModal() {
-        auto* modal = QApplication::activeModalWidget();
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        if (!expectingBox || seen) {
-            unexpectedBoxes << box->windowTitle() + QStringLiteral(": ") + box->text();
-            box->done(0);
-            return;
-        }
-        SeenBox s;
-        s.title = box->windowTitle();
-        s.text = box->text();
-        s.icon = box->icon();
-        for (QAbstractButton* b : box->buttons()) {
-            s.buttons << b->text();
-        }
-        s.okOnly = box->standardButtons() == QMessageBox::Ok && box->buttons().size() == 1 &&
-                   box->button(QMessageBox::Ok)->icon().isNull();
-        s.modal = box->isModal();
-        seen = s;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
 
     void type(QWidget* widget, const QString& text) {
@@ -200,24 +158,46 @@ private:
 
     // Opens the UNITS menu with the mouse and clicks one of its items.
     void clickUnitsItem(const char* name) {
-        QMenuBar* bar = window->menuBar();
-        QMenu* units = window->findChild<QMenu*>(QStringLiteral("MNUUNITS"));
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(units->menuAction()).center());
-        QTRY_VERIFY(units->isVisible());
-        QTest::mouseClick(units, Qt::LeftButton, {}, units->actionGeometry(action(name)).center());
-        QTRY_VERIFY(!units->isVisible());
+        QVERIFY(ui_support::ChooseMenuItem(*window, "MNUUNITS", name));
+    }
+
+    // The box a screen reader names by its caption and describes by its unit label, and
+    // that label: the scale for the temperature, none for the Prandtl numbers.
+    void checkSpokenBoxes() {
+        const std::array<std::pair<const char*, const char*>, kBoxes> boxes{{
+            {"TEMPERATURE", "Combo1"},
+            {"PRESSURE", "LBLPR"},
+            {"SAT. WATER SP. VOL.", "LBLSWSV"},
+            {"SAT.WATER DENSITY", "LBLSWD"},
+            {"SAT VAPOR SPECIFIC VOLUME", "LBLSVSV"},
+            {"SAT.VAP    DENSITY", "LBLSVD"},
+            {"SAT.LIQUID    ENTHALPY", "LBLSLE"},
+            {"SAT VAPOR ENTHALPY", "LBLSVE"},
+            {"LATENT HEAT OF VAPORISATION", "LBLHV"},
+            {"SAT. LIQUID SPECIFIC HEAT", "LBLSLSH"},
+            {"SAT. VAPOR SPECIFIC HEAT", "LBLSVSH"},
+            {"WATER VISCOSITY", "LBLWV"},
+            {"VAPOR VISCOSITY", "LBLVV"},
+            {"WATER THERMAL CONDUCTIVITY", "LBLWTC"},
+            {"VAPOR THERMAL CONDUCTIVITY", "LBLVTC"},
+            {"WATER PRANDTL NUMBER", nullptr},
+            {"VAPOR PRANDTL NUMBER", nullptr},
+        }};
+        for (int i = 0; i < kBoxes; ++i) {
+            const auto [name, unit] = boxes[i];
+            const QString shown = !unit                           ? QString()
+                                  : unit == std::string("Combo1") ? combo()->currentText()
+                                                                  : label(unit)->text();
+            QCOMPARE(ui_support::Spoken(box(i)), QLatin1String(name));
+            QCOMPARE(ui_support::Spoken(box(i), QAccessible::Description), shown);
+        }
     }
 
 private slots:
-    void initTestCase() {
-        ui_support::QuietPlatformNotes();
-        connect(&modalWatch, &QTimer::timeout, this, &MainWindowTest::watchModal);
-        modalWatch.start(5);
-    }
+    void initTestCase() { ui_support::QuietPlatformNotes(); }
 
     void init() {
-        unexpectedBoxes.clear();
+        (void)messageBoxes.takeUnexpected(); // each test answers for its own
         window = new FRMWATERANDSTEAM;
         window->show();
         window->activateWindow(); // an X server without a window manager activates nothing
@@ -226,7 +206,7 @@ private slots:
 
     void cleanup() {
         ui_support::UnloadAll(); // the main window, and what EXIT or a menu left open
-        QVERIFY2(unexpectedBoxes.isEmpty(), qPrintable(unexpectedBoxes.join(u'\n')));
+        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
     }
 
     void startsMaximisedInFpsWithTheCaretInTheTemperatureEntry() {
@@ -703,38 +683,6 @@ private slots:
         QCOMPARE(box(1)->text(), SingleText(steam::SatPressure(100.0f))); // taken as deg F
     }
 
-    // The box a screen reader names by its caption and describes by its unit label, and
-    // that label: the scale for the temperature, none for the Prandtl numbers.
-    void checkSpokenBoxes() {
-        const std::array<std::pair<const char*, const char*>, kBoxes> boxes{{
-            {"TEMPERATURE", "Combo1"},
-            {"PRESSURE", "LBLPR"},
-            {"SAT. WATER SP. VOL.", "LBLSWSV"},
-            {"SAT.WATER DENSITY", "LBLSWD"},
-            {"SAT VAPOR SPECIFIC VOLUME", "LBLSVSV"},
-            {"SAT.VAP    DENSITY", "LBLSVD"},
-            {"SAT.LIQUID    ENTHALPY", "LBLSLE"},
-            {"SAT VAPOR ENTHALPY", "LBLSVE"},
-            {"LATENT HEAT OF VAPORISATION", "LBLHV"},
-            {"SAT. LIQUID SPECIFIC HEAT", "LBLSLSH"},
-            {"SAT. VAPOR SPECIFIC HEAT", "LBLSVSH"},
-            {"WATER VISCOSITY", "LBLWV"},
-            {"VAPOR VISCOSITY", "LBLVV"},
-            {"WATER THERMAL CONDUCTIVITY", "LBLWTC"},
-            {"VAPOR THERMAL CONDUCTIVITY", "LBLVTC"},
-            {"WATER PRANDTL NUMBER", nullptr},
-            {"VAPOR PRANDTL NUMBER", nullptr},
-        }};
-        for (int i = 0; i < kBoxes; ++i) {
-            const auto [name, unit] = boxes[i];
-            const QString shown = !unit                           ? QString()
-                                  : unit == std::string("Combo1") ? combo()->currentText()
-                                                                  : label(unit)->text();
-            QCOMPARE(ui_support::Spoken(box(i)), QLatin1String(name));
-            QCOMPARE(ui_support::Spoken(box(i), QAccessible::Description), shown);
-        }
-    }
-
     void screenReadersSpeakEachBoxByItsCaptionAndUnit() {
         // The unit texts as they stand: the design's at start, then each system's own.
         const std::array<std::tuple<const char*, int, const char*>, 4> steps{{
@@ -952,7 +900,9 @@ private slots:
         const char access[] = {accessKey, '\0'};
         typeFast(access, Qt::AltModifier);
         typeFast(qPrintable(typedAfter));
-        QTest::qWait(300); // longer than a button shows itself pressed
+        // A click shown pressed first would have run once no button shows itself pressed.
+        QTRY_VERIFY(
+            std::ranges::none_of(window->findChildren<QPushButton*>(), &QAbstractButton::isDown));
         QCOMPARE(box(0)->text(), temperature);
         QCOMPARE(box(1)->text(), pressure);
         QCOMPARE(QApplication::focusWidget(), box(entry)); // never moved to the button

@@ -143,6 +143,8 @@ const std::map<QString, Scenario>& Scenarios() {
 int RunScenario(int argc, char* argv[], const QString& name) {
     QApplication app(argc, argv);
     const Scenario& scenario = Scenarios().at(name);
+    // A message box no step expects is closed and reported, and so fails the report.
+    ui_support::MessageBoxGuard messageBoxes;
     QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
     main->show();
     User user(main);
@@ -161,6 +163,9 @@ int RunScenario(int argc, char* argv[], const QString& name) {
     });
     stepper.start();
     const int code = app.exec();
+    for (const QString& box : messageBoxes.takeUnexpected()) {
+        Report(QStringLiteral("unexpected message box: ") + box);
+    }
     Report(QStringLiteral("exit code %1").arg(code));
     Report(VisibleWindows());
     Report(LoadedWindows());

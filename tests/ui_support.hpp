@@ -1,19 +1,27 @@
-// What the UI test programs share: the platform they run on, quiet platform notes, and the
-// windows of the program found and unloaded as the application's top-level widgets.
+// What the UI test programs share: the platform they run on, quiet platform notes, the
+// windows of the program found and unloaded as the application's top-level widgets, their
+// menus chosen with the mouse, and the guard against message boxes a test did not expect.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace ui_support {
 
@@ -66,6 +74,23 @@ inline void ChooseMenuBarCommand(QMainWindow& window, const char* item) {
     QMenuBar* bar = window.menuBar();
     auto* command = window.findChild<QAction*>(QLatin1String(item));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
+}
+
+/// Opens the menu `menu` of `window`'s menu bar with the mouse and clicks its item `item`;
+/// false when the menu did not open or did not close again.
+inline bool ChooseMenuItem(QMainWindow& window, const char* menu, const char* item) {
+    QMenuBar* bar = window.menuBar();
+    auto* opened = window.findChild<QMenu*>(QLatin1String(menu));
+    auto* command = window.findChild<QAction*>(QLatin1String(item));
+    if (!opened || !command) {
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(opened->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return opened->isVisible(); })) {
+        return false;
+    }
+    QTest::mouseClick(opened, Qt::LeftButton, {}, opened->actionGeometry(command).center());
+    return QTest::qWaitFor([&] { return !opened->isVisible(); });
 }
 
 /// What a screen reader is told of `object`: its name, or another of its texts.
@@ -160,6 +185,83 @@ inline QString GreyedTextFault(const DrawnText& text, const QColor& back, const 
                     .arg(shown(text.colour), shown(enabled));
     }
     return fault;
+}
+
+/// What a message box showed before the test closed it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool okOnly = false; // the standard OK button alone, without an icon of its own
+    bool modal = false;
+};
+
+/// Watches for message boxes while a test runs, from the event loop of the test and from
+/// that of every modal box. A box the test expects (expect) is read and closed with its OK
+/// button, as a user would close it; any other is closed at once and recorded, so that a
+/// test fails on it (VerifyNoUnexpectedBoxes) instead of hanging. Create it once the
+/// application exists.
+class MessageBoxGuard {
+public:
+    MessageBoxGuard() {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { watch(); });
+        timer_.start(5);
+    }
+    MessageBoxGuard(const MessageBoxGuard&) = delete;
+    MessageBoxGuard& operator=(const MessageBoxGuard&) = delete;
+
+    /// Runs `act`, which must open exactly one message box, at once or soon after, and
+    /// returns what the box showed once it is closed again; nothing if none appeared.
+    template <class Act> std::optional<SeenBox> expect(Act&& act) {
+        seen_.reset();
+        expecting_ = true;
+        act();
+        (void)QTest::qWaitFor([&] { return seen_.has_value(); }, 3000);
+        expecting_ = false;
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
+        return seen_;
+    }
+
+    /// The boxes closed unexpected since the last call, as "title: text".
+    QStringList takeUnexpected() { return std::exchange(unexpected_, {}); }
+
+private:
+    void watch() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        if (!expecting_ || seen_) {
+            unexpected_ << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->done(0);
+            return;
+        }
+        SeenBox seen;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        seen.okOnly = box->standardButtons() == QMessageBox::Ok && box->buttons().size() == 1 &&
+                      box->button(QMessageBox::Ok)->icon().isNull();
+        seen.modal = box->isModal();
+        seen_ = seen;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    QTimer timer_;
+    bool expecting_ = false;
+    std::optional<SeenBox> seen_;
+    QStringList unexpected_;
+};
+
+/// Call from cleanup: fails the test on every message box it did not expect.
+inline void VerifyNoUnexpectedBoxes(MessageBoxGuard& guard) {
+    const QStringList boxes = guard.takeUnexpected();
+    QVERIFY2(boxes.isEmpty(),
+             qPrintable(QStringLiteral("unexpected message boxes:\n") + boxes.join(u'\n')));
 }
 
 /// Unloads every window left loaded, hidden or pending deletion.
