@@ -5,17 +5,18 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the program needs, for run.sh and test.sh alike: the compiler
-# and build tools, the toolkit, and Liberation Sans, the stand-in for the windows' design
-# face "MS Sans Serif".
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2)
+# and build tools, the toolkit, Liberation Sans, the stand-in for the windows' design face
+# "MS Sans Serif", and CLI11, which reads satsteam-table's command line.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 
 # What only test.sh needs besides:
 # - the test and benchmark libraries, and the style checker;
+# - Python, whose csv and json modules read satsteam-table's output back;
 # - Xvfb, on which the windows are also tested on a real X server;
 # - the validators of the desktop entry, AppStream metadata and manual page;
 # - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
 #   which must find the manual page; and xdotool, which sees the packaged program's window.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3
     xvfb xauth
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool)

@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""satsteam-table through its interface: run as a script would run it, its output read back
+with Python's csv and json modules.
+
+    python3 tests/table_test.py PATH-TO-satsteam-table [unittest options]
+
+The SI rows are checked against the factors over engine_vectors.py, the project's second
+transcription of the correlations, so that a wrong factor or a wrong rounding shows.
+"""
+import csv
+import io
+import json
+import re
+import os
+import select
+import subprocess
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from engine_vectors import props, sat_pressure, sat_temperature, single  # noqa: E402
+
+TABLE = None  # the program, from the command line
+
+KEYS = 'T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg'.split()
+QUALITY_KEYS = 'x v rho h'.split()
+UNITS = {
+    'fps': 'degF psia ft3/lb lb/ft3 ft3/lb lb/ft3 BTU/lb BTU/lb BTU/lb BTU/(lb_degF) '
+           'BTU/(lb_degF) lb/(h_ft) lb/(h_ft) BTU/(h_ft_degF) BTU/(h_ft_degF) - -',
+    'mks': 'degC kgf/cm2 m3/kg kg/m3 m3/kg kg/m3 kcal/kg kcal/kg kcal/kg kcal/(kg_degC) '
+           'kcal/(kg_degC) kg/(h_m) kg/(h_m) kcal/(h_m_degC) kcal/(h_m_degC) - -',
+    'si': 'degC kPa m3/kg kg/m3 m3/kg kg/m3 kJ/kg kJ/kg kJ/kg kJ/(kg_K) kJ/(kg_K) Pa_s Pa_s '
+          'W/(m_K) W/(m_K) - -',
+}
+UNITS = {k: [u.replace('_', ' ') for u in v.split()] for k, v in UNITS.items()}
+
+# The exact factors from FPS to SI, by the fifteen properties in the engine's order.
+KPA = 6.894757293168361
+SI_FACTORS = [0.06242796057614461, 16.01846337396014, 0.06242796057614461, 16.01846337396014,
+              2.326, 2.326, 2.326, 4.1868, 4.1868, 4.13378873213765e-4, 4.13378873213765e-4,
+              1.730734666371391, 1.730734666371391, 1.0, 1.0]
+
+
+def shown(x):
+    """A single as the window shows it: seven significant digits in C's %G form."""
+    return '%.7G' % x
+
+
+def deg_c(temp_f):
+    return single((temp_f - 32.0) / 1.8)
+
+
+def run(*args, stdin=''):
+    return subprocess.run([TABLE, *args], input=stdin, capture_output=True, text=True,
+                          timeout=60)
+
+
+def csv_rows(text, delimiter=','):
+    return list(csv.reader(io.StringIO(text, newline=''), delimiter=delimiter))
+
+
+class Case(unittest.TestCase):
+    def table(self, *args, stdin='', status=0):
+        """The CSV rows (header first) of a run that must end with `status`."""
+        result = run('--format', 'csv', *args, stdin=stdin)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return csv_rows(result.stdout)
+
+
+class SiUnits(Case):
+    """SI values are the FPS singles times the exact factors, rounded once."""
+
+    def expected(self, temp_f, pressure_shown):
+        fps = props(temp_f, False)
+        return ([shown(deg_c(temp_f)), shown(pressure_shown)]
+                + [shown(single(v * f)) for v, f in zip(fps, SI_FACTORS)])
+
+    def test_temperatures(self):
+        for value, scale, temp_f in [('212', 'F', 212.0), ('32', 'F', 32.0),
+                                     ('440.3', 'F', single(440.3)), ('100', 'C', 212.0),
+                                     ('373', 'K', 212.0), ('250', 'F', 250.0)]:
+            with self.subTest(value=value, scale=scale):
+                rows = self.table('--units', 'si', '--scale', scale, value)
+                psia = sat_pressure(temp_f)
+                self.assertEqual(rows[1], self.expected(temp_f, single(psia * KPA)))
+
+    def test_pressures_in_kpa(self):
+        for kpa in ['101.325', '0.6343177', '2734.5', '1000', '5e2']:
+            with self.subTest(kpa=kpa):
+                psia = single(float(kpa) / KPA)
+                rows = self.table('--units', 'si', '--pressure', kpa)
+                self.assertEqual(rows[1],
+                                 self.expected(sat_temperature(psia), single(psia * KPA)))
+
+    def test_units_header(self):
+        for units in ['fps', 'mks', 'si']:
+            with self.subTest(units=units):
+                header = self.table('--units', units, '212')[0]
+                self.assertEqual(header, [f'{k} [{u}]' for k, u in zip(KEYS, UNITS[units])])
+
+
+class WetMixture(Case):
+    """--quality adds x, v, rho and h, in double from the row's singles, rounded once."""
+
+    def test_mixture_columns(self):
+        for units in ['fps', 'mks', 'si']:
+            for quality in ['0', '0.25', '1', '.5']:
+                with self.subTest(units=units, quality=quality):
+                    rows = self.table('--units', units, '--quality', quality, '212')
+                    self.assertEqual(rows[0][17:], [f'{k} [{u}]' for k, u in zip(
+                        QUALITY_KEYS, ['-', UNITS[units][2], UNITS[units][3], UNITS[units][6]])])
+                    if units == 'si':
+                        fps = props(212.0, False)
+                        vf, vg, hf, hfg = (single(fps[k] * SI_FACTORS[k]) for k in (0, 2, 4, 6))
+                    else:
+                        vf, vg, hf, hfg = (props(212.0, units == 'mks')[k] for k in (0, 2, 4, 6))
+                    x = single(float(quality))
+                    v = vf + x * (vg - vf)
+                    self.assertEqual(rows[1][17:], [shown(x), shown(single(v)),
+                                                    shown(single(1.0 / v)),
+                                                    shown(single(hf + x * hfg))])
+
+
+class Formats(Case):
+    """Every format carries the same keys, units and digits."""
+
+    ARGS = ['--quality', '0.5', '--units', 'mks', '--range', '32:440.3:40.83']
+
+    def output(self, fmt):
+        result = run('--format', fmt, *self.ARGS)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def test_all_formats_agree(self):
+        keys = KEYS + QUALITY_KEYS
+        units = UNITS['mks'] + ['-', 'm3/kg', 'kg/m3', 'kcal/kg']
+        csv_table = csv_rows(self.output('csv'))
+        tsv_table = csv_rows(self.output('tsv'), delimiter='\t')
+        self.assertEqual(csv_table, tsv_table)
+        self.assertEqual(csv_table[0], [f'{k} [{u}]' for k, u in zip(keys, units)])
+        rows = csv_table[1:]
+        self.assertEqual(len(rows), 11)
+        self.assertEqual(rows[0][0], '0')  # 32 deg F in deg C
+        self.assertEqual(rows[-1][0], '226.8333')  # 440.3 deg F
+
+        # JSON numbers kept as their texts, to compare digits.
+        document = json.loads(self.output('json'), parse_float=str, parse_int=str)
+        self.assertEqual(list(document), ['units', 'rows'])
+        self.assertEqual(document['units'], dict(zip(keys, units)))
+        self.assertEqual([list(r) for r in document['rows']], [keys] * len(rows))
+        self.assertEqual([list(r.values()) for r in document['rows']], rows)
+        # and as numbers, the nearest doubles of those texts
+        numbers = json.loads(self.output('json'))
+        self.assertEqual([list(r.values()) for r in numbers['rows']],
+                         [[float(v) for v in r] for r in rows])
+
+        # Text: keys, units, then the rows, every column right-aligned in its fixed width.
+        lines = self.output('text').splitlines()
+        self.assertEqual(len({len(line) for line in lines}), 1, 'columns do not line up')
+        self.assertEqual(lines[0].split(), keys)
+        ends = [lines[0].index(k, i) + len(k) for i, k in self.positions(lines[0], keys)]
+        for line in lines[2:]:
+            self.assertEqual(line.split(), rows[lines.index(line) - 2])
+            self.assertTrue(all(line[e - 1] != ' ' and (e == len(line) or line[e] == ' ')
+                                for e in ends), line)
+        # Units hold single blanks; columns are parted by two at least.
+        self.assertEqual(re.split(' {2,}', lines[1].strip()), units)
+
+    @staticmethod
+    def positions(line, keys):
+        i = 0
+        for k in keys:
+            i = line.index(k, i)
+            yield i, k
+            i += len(k)
+
+    def test_exponent_form_is_a_json_number(self):
+        # At 32 deg F hf is a tiny negative number, shown in exponent form.
+        text = run('--format', 'json', '32').stdout
+        self.assertIn('"hf": -1.776E-05', text)
+        self.assertEqual(json.loads(text)['rows'][0]['hf'], -1.776e-05)
+
+    def test_csv_quotes_nothing_that_needs_none(self):
+        # The unit texts hold blanks and parentheses but no separator or quote.
+        self.assertNotIn('"', run('--format', 'csv', '212').stdout)
+        self.assertNotIn('"', run('--format', 'tsv', '212').stdout)
+
+    def test_json_of_no_rows(self):
+        result = run('--format', 'json', 'abc')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(json.loads(result.stdout)['rows'], [])
+
+
+class Ranges(Case):
+    """--range: FROM + i*STEP up to TO, a TO within a millionth of STEP included."""
+
+    def test_end_points(self):
+        for spec, count, first, last in [
+                ('32:212:30', 7, '32', '212'),
+                ('32:211.99999:30', 7, '32', '212'),  # 1e-5 short: within 30e-6
+                ('32:211.9999:30', 6, '32', '182'),  # 1e-4 short: beyond it
+                ('32:440.3:0.1', 4084, '32', '440.3'),
+                ('100:100:5', 1, '100', '100'),
+                ('32:41:10', 1, '32', '32')]:
+            with self.subTest(spec=spec):
+                rows = self.table('--range', spec)[1:]
+                self.assertEqual((len(rows), rows[0][0], rows[-1][0]), (count, first, last))
+
+    def test_pressure_range(self):
+        rows = self.table('--pressure', '--range', '10:100:10')[1:]
+        self.assertEqual([r[1] for r in rows], [str(p) for p in range(10, 101, 10)])
+
+    def test_values_outside_are_refused_the_rest_kept(self):
+        result = run('--format', 'csv', '--range', '12:52:10')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([r[0] for r in csv_rows(result.stdout)[1:]], ['32', '42', '52'])
+        self.assertEqual(result.stderr.splitlines(),
+                         ['satsteam-table: "12": outside the range 32 to 440.3 degF',
+                          'satsteam-table: "22": outside the range 32 to 440.3 degF'])
+
+
+class StandardInput(Case):
+    def test_lines_comments_and_blanks(self):
+        stdin = '# a table\n\n212\r\n  100\t\n\t\n#\n 50 \r\n440.3'  # the last without LF
+        result = run('--format', 'csv', stdin=stdin)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([r[0] for r in csv_rows(result.stdout)[1:]],
+                         ['212', '100', '50', '440.3'])
+        self.assertEqual(result.stderr, '')
+
+    def test_refused_lines_are_named_by_number(self):
+        result = run('--format', 'csv', stdin='212\n\n212abc\n# c\n500\n100\n')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([r[0] for r in csv_rows(result.stdout)[1:]], ['212', '100'])
+        self.assertEqual(result.stderr.splitlines(), [
+            'satsteam-table: line 3: "212abc": not a decimal number',
+            'satsteam-table: line 5: "500": outside the range 32 to 440.3 degF'])
+
+    def test_empty_input_gives_the_header_alone(self):
+        result = run('--format', 'csv', stdin='')
+        self.assertEqual((result.returncode, len(csv_rows(result.stdout))), (0, 1))
+
+    def test_rows_stream_as_lines_arrive(self):
+        table = subprocess.Popen([TABLE, '--format', 'csv'], stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, text=True, bufsize=1)
+        try:
+            self.assertTrue(table.stdout.readline().startswith('T [degF],'))
+            for value in ['212', '100']:
+                table.stdin.write(value + '\n')
+                table.stdin.flush()
+                # The row comes while standard input is still open.
+                ready, _, _ = select.select([table.stdout], [], [], 10)
+                self.assertTrue(ready, f'no row for {value} while input stays open')
+                self.assertTrue(table.stdout.readline().startswith(value + ','))
+            table.stdin.close()
+            self.assertEqual(table.wait(10), 0)
+        finally:
+            table.kill()
+            table.wait()
+            table.stdout.close()
+
+
+class ValueReading(Case):
+    """Values are read strictly; a refused one is named on standard error, the others kept."""
+
+    def test_accepted_forms(self):
+        for text, t in [('212', '212'), ('+212', '212'), (' 212\t', '212'), ('2.12E2', '212'),
+                        ('2120e-1', '212'), ('212.', '212'), ('0212.000', '212')]:
+            with self.subTest(text=text):
+                self.assertEqual(self.table(text)[1][0], t)
+        self.assertEqual(self.table('--scale', 'C', '.5')[1][0], '32.9')
+        self.assertEqual(self.table('--scale', 'C', '-0')[1][0], '32')
+
+    def test_refused_values(self):
+        for args, message in [
+                (['212abc'], '"212abc": not a decimal number'),
+                (['abc'], '"abc": not a decimal number'),
+                ([''], '"": not a decimal number'),
+                (['   '], '"": not a decimal number'),
+                (['inf'], '"inf": not a decimal number'),
+                (['nan'], '"nan": not a decimal number'),
+                (['0x20'], '"0x20": not a decimal number'),
+                (['1e'], '"1e": not a decimal number'),
+                (['1,5'], '"1,5": not a decimal number'),
+                (['2 12'], '"2 12": not a decimal number'),
+                (['-1.5e2'], '"-1.5e2": outside the range 32 to 440.3 degF'),
+                (['31.99'], '"31.99": outside the range 32 to 440.3 degF'),
+                (['440.31'], '"440.31": outside the range 32 to 440.3 degF'),
+                (['1e400'], '"1e400": outside the range 32 to 440.3 degF'),
+                (['1e-400'], '"1e-400": outside the range 32 to 440.3 degF'),
+                (['-s', 'C', '226.834'], '"226.834": outside the range 0 to 226.833 degC'),
+                (['-s', 'K', '272'], '"272": outside the range 273 to 499.833 degK'),
+                (['-s', 'R', '900.4'], '"900.4": outside the range 492 to 900.3 degR'),
+                (['-p', '0.09'], '"0.09": outside the range 0.092 to 396.6058 psia'),
+                (['-p', '-u', 'mks', '30'], '"30": outside the range 0.00625 to 26.98 kgf/cm2'),
+                (['-p', '-u', 'si', '0.6'], '"0.6": outside the range 0.6343177 to 2734.5 kPa'),
+                (['-p', '-u', 'si', '0.6343176'],
+                 '"0.6343176": outside the range 0.6343177 to 2734.5 kPa'),
+                (['-p', '-u', 'si', '2734.501'],
+                 '"2734.501": outside the range 0.6343177 to 2734.5 kPa')]:
+            with self.subTest(args=args):
+                result = run('--format', 'csv', *args)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, 'satsteam-table: ' + message + '\n')
+                self.assertEqual(len(csv_rows(result.stdout)), 1)  # the header alone
+
+    def test_bounds_are_accepted(self):
+        for args in [['32'], ['440.3'], ['-s', 'C', '226.833'], ['-s', 'R', '900.3'],
+                     ['-p', '0.092'], ['-p', '396.6058'], ['-p', '-u', 'mks', '0.00625'],
+                     ['-p', '-u', 'mks', '26.98'], ['-p', '-u', 'si', '0.6343177'],
+                     ['-p', '-u', 'si', '2734.5']]:
+            with self.subTest(args=args):
+                self.assertEqual(len(self.table(*args)), 2)
+
+    def test_a_refused_value_among_good_ones(self):
+        result = run('--format', 'csv', '212', 'abc', '100', '500', '50')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([r[0] for r in csv_rows(result.stdout)[1:]], ['212', '100', '50'])
+        self.assertEqual(len(result.stderr.splitlines()), 2)
+
+    def test_a_long_value_is_named_cut_short(self):
+        result = run('9' * 100 + 'x')
+        self.assertEqual(result.stderr, f'satsteam-table: "{"9" * 40}...": not a decimal number\n')
+
+
+class Usage(unittest.TestCase):
+    """Usage errors: one line saying what is wrong, a hint at --help, status 2, no table."""
+
+    def test_usage_errors(self):
+        for args, message in [
+                (['--bogus', '212'], 'The following argument was not expected: --bogus'),
+                (['--scale', 'X', '212'], '--scale: X not in {F,C,K,R}'),
+                (['--units', 'SI', '212'], '--units: SI not in {fps,mks,si}'),
+                (['--format', 'xml', '212'], '--format: xml not in {text,csv,tsv,json}'),
+                (['--range', '1:2:0'], '--range: STEP must be above 0'),
+                (['--range', '1:2:-1'], '--range: STEP must be above 0'),
+                (['--range', '2:1:1'], '--range: TO must not be below FROM'),
+                (['--range', '32:440:1e-6'], '--range: more than 100000000 rows'),
+                (['--range', '1:2'], '--range: "1:2": give FROM:TO:STEP'),
+                (['--range', '1:2:3:4'], '--range: "1:2:3:4": give FROM:TO:STEP'),
+                (['--range', 'a:2:1'],
+                 '--range: "a:2:1": FROM, TO and STEP must be decimal numbers'),
+                (['--range', '32:inf:1'],
+                 '--range: "32:inf:1": FROM, TO and STEP must be decimal numbers'),
+                (['--range', '32:212:10', '212'], 'give either values or --range, not both'),
+                (['--quality', '1.5', '212'],
+                 '--quality: "1.5": the dryness fraction must be a number from 0 to 1'),
+                (['--quality', '-0.1', '212'],
+                 '--quality: "-0.1": the dryness fraction must be a number from 0 to 1'),
+                (['--quality', 'half', '212'],
+                 '--quality: "half": the dryness fraction must be a number from 0 to 1')]:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, '')
+                self.assertEqual(result.stderr.splitlines(), [
+                    'satsteam-table: ' + message,
+                    "Try 'satsteam-table --help' for more information."])
+
+    def test_help_and_version(self):
+        result = run('--help')
+        self.assertEqual((result.returncode, result.stderr), (0, ''))
+        self.assertIn('Usage: satsteam-table [OPTIONS] [VALUE...]', result.stdout)
+        for option in ['--pressure', '--scale', '--units', '--format', '--quality', '--range']:
+            self.assertIn(option, result.stdout)
+        result = run('--version')
+        self.assertEqual((result.returncode, result.stdout), (0, 'satsteam-table 0.1.0\n'))
+
+
+if __name__ == '__main__':
+    TABLE = sys.argv.pop(1)
+    unittest.main(verbosity=1)
