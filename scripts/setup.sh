@@ -12,12 +12,13 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 # What only test.sh needs besides:
 # - the test and benchmark libraries, and the style checker;
 # - Python, whose csv and json modules read satsteam-table's output back;
-# - Xvfb, on which the windows are also tested on a real X server;
+# - Xvfb, on which the windows are also tested on a real X server, and openbox with xprop
+#   (x11-utils), a window manager there that maximises the main window as a desktop does;
 # - the validators of the desktop entry, AppStream metadata and manual page;
 # - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
 #   which must find the manual page; and xdotool, which sees the packaged program's window.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3
-    xvfb xauth
+    xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool)
 

@@ -164,7 +164,8 @@ private slots:
              {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMENDME"}) {
             QVERIFY2(at1.contains(QLatin1String(form)), form);
         }
-        QVERIFY(at1.contains(QStringLiteral("FRMWATERANDSTEAM//Frame5/Text1_16")));
+        QVERIFY(at1.contains(
+            QStringLiteral("FRMWATERANDSTEAM//qt_scrollarea_viewport//Frame5/Text1_16")));
         QVERIFY(at1.contains(QStringLiteral("FRMABOUTME/Frame1/Picture1")));
 
         for (auto it = at1.cbegin(); it != at1.cend(); ++it) {

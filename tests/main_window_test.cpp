@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,6 +90,8 @@ private:
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
     QComboBox* combo() const { return window->findChild<QComboBox*>(QStringLiteral("Combo1")); }
+    QScrollArea* clientArea() const { return qobject_cast<QScrollArea*>(window->centralWidget()); }
+    QWidget* controls() const { return clientArea()->widget(); } // at their design places
     QAction* action(const char* name) const {
         return window->findChild<QAction*>(QLatin1String(name));
     }
@@ -343,7 +347,7 @@ private slots:
     void controlsOfAContainerDoNotOverlap() {
         // A transcription slip in the layout table shows as two controls on top of each
         // other, or a control outside its frame. Only the square around "OR" overlaps it.
-        QWidget* client = window->centralWidget();
+        QWidget* client = controls();
         QList<QWidget*> containers{client};
         for (QGroupBox* frame : client->findChildren<QGroupBox*>()) {
             containers << frame;
@@ -357,10 +361,8 @@ private slots:
                 }
             }
             for (QWidget* w : controls) {
-                // (The buttons lie below the design client area: only the maximised window
-                // holds them whole, and a window manager may not maximise it.)
-                QVERIFY2(container == client || container->rect().contains(w->geometry()),
-                         qPrintable(w->objectName()));
+                // The scrolled client area holds the whole layout, buttons included.
+                QVERIFY2(container->rect().contains(w->geometry()), qPrintable(w->objectName()));
                 for (QWidget* other : controls) {
                     // The design lets a unit label touch the next caption by 15 twips.
                     const QRect common = w->geometry().intersected(other->geometry());
@@ -409,6 +411,26 @@ private slots:
         const double perTwip = window->logicalDpiX() / 1440.0;
         QTRY_COMPARE(window->centralWidget()->size(),
                      QSize(qRound(11655 * perTwip), qRound(8310 * perTwip)));
+    }
+
+    void restoredWindowScrollsDownToTheButtons() {
+        window->showNormal();
+        const double perTwip = window->logicalDpiX() / 1440.0;
+        QTRY_COMPARE(window->centralWidget()->size(),
+                     QSize(qRound(11655 * perTwip), qRound(8310 * perTwip)));
+        // The buttons reach 225 twips below the design client area; the layout's width fits
+        // beside the vertical scroll bar.
+        QScrollBar* down = clientArea()->verticalScrollBar();
+        QTRY_VERIFY(down->isVisible());
+        QVERIFY(!clientArea()->horizontalScrollBar()->isVisible());
+        QWidget* view = clientArea()->viewport();
+        down->setValue(down->maximum());
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            QPushButton* b = button(name);
+            // Still at its design place in the scrolled client area.
+            QCOMPARE(b->y(), qRound(8040 * perTwip));
+            QVERIFY2(view->rect().contains(QRect(b->mapTo(view, QPoint()), b->size())), name);
+        }
     }
 
     void calculate_data() {

@@ -3,6 +3,7 @@
 #include "ui/auxiliary/forms.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
+#include "ui/main/client_area.hpp"
 #include "ui/main/main_layout.hpp"
 #include "ui/main/number_text.hpp"
 
@@ -125,8 +126,9 @@ FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
 }
 
 void FRMWATERANDSTEAM::createControls() {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    auto* area = new ClientArea(this);
+    setCentralWidget(area);
+    QWidget* client = area->controls();
 
     for (const layout::Control& control : layout::Controls()) {
         QWidget* container =
@@ -217,6 +219,7 @@ void FRMWATERANDSTEAM::createControls() {
         geometry.setSize(geometry.size().expandedTo({1, 1}));
         widget->setGeometry(geometry);
     }
+    area->fitToControls();
 
     for (int i = 0; i <= kLastBox; ++i) {
         Text1[i] = client->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));

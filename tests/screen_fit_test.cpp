@@ -1,0 +1,188 @@
+// The main window, maximised as the program starts it, on a screen of a given size and scale
+// factor: where its client area is smaller than the layout, the area scrolls, with a scroll
+// bar only on the side that does not fit; every named control can be brought wholly into
+// view; and a control the focus moves to is scrolled into view. Run once per screen, with
+// SATSTEAM_SCROLL_BARS naming the bars that screen must show: "vertical" or "none".
+#include "ui/main/frm_water_and_steam.hpp"
+#include "ui_support.hpp"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+
+using satsteam::FRMWATERANDSTEAM;
+
+Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<FRMWATERANDSTEAM> window;
+
+    QScrollArea* area() const { return qobject_cast<QScrollArea*>(window->centralWidget()); }
+    QWidget* viewport() const { return area()->viewport(); }
+    QWidget* control(const char* name) const {
+        return window->findChild<QWidget*>(QLatin1String(name));
+    }
+
+    // The controls the layout names: those on the client area and those in its frames.
+    QList<QWidget*> namedControls() const {
+        QList<QWidget*> containers{area()->widget()};
+        for (QGroupBox* frame : area()->widget()->findChildren<QGroupBox*>()) {
+            containers << frame;
+        }
+        QList<QWidget*> named;
+        for (QWidget* container : containers) {
+            for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->objectName().isEmpty()) {
+                    named << w;
+                }
+            }
+        }
+        return named;
+    }
+
+    bool whollyInView(const QWidget* w) const {
+        return viewport()->rect().contains(QRect(w->mapTo(viewport(), QPoint()), w->size()));
+    }
+
+    // Moves the scroll bars as a user drags them.
+    void scrollTo(int x, int y) {
+        area()->horizontalScrollBar()->setValue(x);
+        area()->verticalScrollBar()->setValue(y);
+    }
+    void scrollToTop() { scrollTo(0, 0); }
+    void scrollToBottom() { scrollTo(0, area()->verticalScrollBar()->maximum()); }
+
+    static bool expectsVerticalBar() { return qgetenv("SATSTEAM_SCROLL_BARS") == "vertical"; }
+
+private slots:
+    void initTestCase() {
+        ui_support::QuietPlatformNotes();
+        const QByteArray bars = qgetenv("SATSTEAM_SCROLL_BARS");
+        QVERIFY2(bars == "vertical" || bars == "none", "SATSTEAM_SCROLL_BARS: vertical or none");
+    }
+
+    void init() {
+        window = new FRMWATERANDSTEAM;
+        QVERIFY2(area(), "the client area is not a scroll area");
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        // A window manager maximises the window a moment after it is shown.
+        const QRect screen = window->screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(window->frameGeometry().width() - screen.width()) <= 2 &&
+                                     qAbs(window->frameGeometry().height() - screen.height()) <= 2,
+                                 10000);
+        // The central widget is laid out to the new size after it, and a scroll bar shows
+        // or hides after its range has changed.
+        QTRY_COMPARE(window->centralWidget()->geometry().bottom(), window->rect().bottom());
+        for (const QScrollBar* bar : {area()->horizontalScrollBar(), area()->verticalScrollBar()}) {
+            QTRY_COMPARE(bar->isVisible(), bar->maximum() > 0);
+        }
+    }
+
+    void cleanup() { ui_support::UnloadAll(); }
+
+    void scrollBarsShowOnlyOnTheSideThatDoesNotFit() {
+        const QSize layout = area()->widget()->size();
+        const QSize view = viewport()->size();
+        qInfo("screen %dx%d at factor %g, window %dx%d, view %dx%d of a layout %dx%d",
+              window->screen()->geometry().width(), window->screen()->geometry().height(),
+              window->devicePixelRatioF(), window->frameGeometry().width(),
+              window->frameGeometry().height(), view.width(), view.height(), layout.width(),
+              layout.height());
+        QCOMPARE(area()->verticalScrollBar()->isVisible(), expectsVerticalBar());
+        QVERIFY(!area()->horizontalScrollBar()->isVisible());
+        QCOMPARE(view.height() < layout.height(), expectsVerticalBar());
+        QVERIFY(view.width() >= layout.width());
+    }
+
+    void everyNamedControlCanBeBroughtWhollyIntoView() {
+        const QList<QWidget*> named = namedControls();
+        QCOMPARE(named.size(), 62);
+        scrollToTop();
+        const auto outOfView = std::count_if(named.cbegin(), named.cend(),
+                                             [&](const QWidget* w) { return !whollyInView(w); });
+        QCOMPARE(outOfView > 0, expectsVerticalBar());
+
+        QScrollBar* across = area()->horizontalScrollBar();
+        QScrollBar* down = area()->verticalScrollBar();
+        for (QWidget* w : named) {
+            // The least scrolling that shows the control's far edges, within the bars' range.
+            const QRect place(w->mapTo(area()->widget(), QPoint()), w->size());
+            scrollTo(std::clamp(place.right() + 1 - viewport()->width(), 0, across->maximum()),
+                     std::clamp(place.bottom() + 1 - viewport()->height(), 0, down->maximum()));
+            QVERIFY2(whollyInView(w), qPrintable(w->objectName()));
+        }
+    }
+
+    void focusBringsTheControlIntoView_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Tab to CALCULATE")
+            << "Text1_1" << false << Qt::Key_Tab << Qt::KeyboardModifiers() << "Command1";
+        QTest::newRow("Shift+Tab round to EXIT")
+            << "Text1_0" << false << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << "Command3";
+        QTest::newRow("Tab round to the temperature")
+            << "Command3" << true << Qt::Key_Tab << Qt::KeyboardModifiers() << "Text1_0";
+        // The access key presses RESET, which puts the focus in the temperature entry.
+        QTest::newRow("access key of RESET") << "Command3" << true << Qt::Key_R
+                                             << Qt::KeyboardModifiers(Qt::AltModifier) << "Text1_0";
+    }
+
+    void focusBringsTheControlIntoView() {
+        QFETCH(QString, from);
+        QFETCH(bool, fromBottom);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, to);
+        if (!expectsVerticalBar()) {
+            QSKIP("the whole layout is in view");
+        }
+        auto* start = window->findChild<QWidget*>(from);
+        start->setFocus();
+        fromBottom ? scrollToBottom() : scrollToTop();
+        auto* target = window->findChild<QWidget*>(to);
+        QVERIFY(!whollyInView(target));
+        QTest::keyClick(start, key, modifiers);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QVERIFY(whollyInView(target));
+    }
+
+    void comingBackToTheWindowBringsTheTemperatureEntryIntoView() {
+        if (!expectsVerticalBar()) {
+            QSKIP("the whole layout is in view");
+        }
+        control("Command3")->setFocus();
+        scrollToBottom();
+        QVERIFY(!whollyInView(control("Text1_0")));
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another window of the program"));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QCOMPARE(QApplication::focusWidget(), control("Text1_0"));
+        QVERIFY(whollyInView(control("Text1_0")));
+    }
+};
+
+int main(int argc, char* argv[]) { return ui_support::Run<ScreenFitTest>(argc, argv); }
+
+#include "screen_fit_test.moc"
