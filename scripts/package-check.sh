@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of satsteam from the default build and checks them without
-# installing anything: what each holds, what the program's package depends on, that apt-get
-# could install them (--simulate), and that the program, unpacked from its package into a
-# folder of its own, starts on a virtual X server until its main window shows.
+# installing anything: what each holds, what the program's and the table tool's packages
+# depend on (the tool: no toolkit), that apt-get could install them (--simulate), that the
+# program, unpacked from its package into a folder of its own, starts on a virtual X server
+# until its main window shows, and that satsteam-table, unpacked alone, writes a table.
 #
 # Then, only where no satsteam package of any version is installed, it installs the
-# program's package as a user of the system would, checks what a desktop needs to list and
-# describe it, starts the installed program the same way, and removes the package again.
+# program's and the tool's packages as a user of the system would, checks what a desktop
+# needs to list and describe the program, starts the installed program the same way, runs
+# the installed tool, and removes both packages again.
 # A satsteam package that was installed before is never replaced or removed. Installing
 # needs root or sudo.
 set -euo pipefail
@@ -37,6 +39,16 @@ holds() {
         grep -Eqx "$pattern" <<<"$listing" ||
             fail "package check: $(basename "$deb") does not hold ${pattern//\\/}"
     done
+}
+
+# Runs the table tool $1 on one temperature and checks the row it writes: the pressure and
+# first properties at 212 deg F.
+writes_table() {
+    local table
+    table=$("$1" --format csv 212) || fail "package check: $1 --format csv 212 failed"
+    grep -q '^212,14\.62406,0\.01670936,' <<<"$table" ||
+        fail "package check: $1 wrote no row for 212 deg F:"$'\n'"$table"
+    check "$1 wrote the row of 212 deg F"
 }
 
 # Starts the program $1 on its own X server, waits for its main window to be shown, and
@@ -81,7 +93,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_preset default >/dev/null || fail "package check: the default build failed"
 
 BUILD="$ROOT/build/default"
-rm -f "$BUILD"/satsteam_*.deb "$BUILD"/satsteam-dev_*.deb
+rm -f "$BUILD"/satsteam_*.deb "$BUILD"/satsteam-table_*.deb "$BUILD"/satsteam-dev_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null) || fail "package check: cpack failed in $BUILD"
 one_deb() {
     local debs=("$BUILD/$1"_*.deb)
@@ -91,8 +103,9 @@ one_deb() {
     echo "${debs[0]}"
 }
 deb=$(one_deb satsteam)
+table_deb=$(one_deb satsteam-table)
 dev_deb=$(one_deb satsteam-dev)
-check "built ${deb#"$ROOT"/} and ${dev_deb#"$ROOT"/}"
+check "built ${deb#"$ROOT"/}, ${table_deb#"$ROOT"/} and ${dev_deb#"$ROOT"/}"
 
 # What each package holds.
 holds "$deb" \
@@ -102,13 +115,17 @@ holds "$deb" \
     '\./usr/share/icons/hicolor/32x32/apps/satsteam\.png' \
     '\./usr/share/metainfo/org\.example\.satsteam\.metainfo\.xml' \
     '\./usr/share/man/man1/satsteam\.1\.gz'
+holds "$table_deb" \
+    '\./usr/bin/satsteam-table' \
+    '\./usr/share/man/man1/satsteam-table\.1\.gz'
 holds "$dev_deb" \
     '\./usr/include/satsteam/engine/saturation\.hpp' \
     '\./usr/lib/(.+/)?libsatsteam_engine\.a' \
     '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfig\.cmake' \
     '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfigVersion\.cmake'
 check "the packages hold the program, desktop entry, icons, AppStream metadata and manual" \
-    "page, and the engine's library, header and CMake package"
+    "page, the table tool and its manual page, and the engine's library, header and CMake" \
+    "package"
 
 # What the program's package depends on: the toolkit, read off the program.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -119,12 +136,22 @@ for library in libqt6widgets6 libstdc++6; do
 done
 check "Depends: $depends"
 
-# Whether apt-get would install both on this machine as it stands, over any version already
-# installed; --simulate installs nothing.
+# The table tool's package runs on a server without a desktop: it depends on no toolkit.
+table_depends=$(dpkg-deb -f "$table_deb" Depends)
+table_names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$table_depends")
+grep -Fqx libstdc++6 <<<"$table_names" ||
+    fail "package check: $(basename "$table_deb") does not depend on libstdc++6: $table_depends"
+if grep -Eqi 'qt|libx|libgl|wayland' <<<"$table_names"; then
+    fail "package check: $(basename "$table_deb") depends on a toolkit: $table_depends"
+fi
+check "satsteam-table Depends: $table_depends"
+
+# Whether apt-get would install all three on this machine as it stands, over any version
+# already installed; --simulate installs nothing.
 plan=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q --reinstall \
-    --no-install-recommends "$deb" "$dev_deb" 2>&1) ||
+    --no-install-recommends "$deb" "$table_deb" "$dev_deb" 2>&1) ||
     fail "package check: apt-get cannot install the packages:"$'\n'"$plan"
-for package in satsteam satsteam-dev; do
+for package in satsteam satsteam-table satsteam-dev; do
     grep -q "^Inst $package " <<<"$plan" ||
         fail "package check: apt-get --simulate would not install $package:"$'\n'"$plan"
 done
@@ -138,9 +165,18 @@ dpkg-deb -x "$deb" "$tree"
     fail "package check: man does not find the manual page satsteam(1) in the package"
 starts_on_x "$tree/usr/bin/satsteam"
 
+# The table tool as its package unpacks, alone: it needs no file of the program's package.
+table_tree="$tree/table"
+mkdir "$table_tree"
+dpkg-deb -x "$table_deb" "$table_tree"
+[ "$(man -M "$table_tree/usr/share/man" -w satsteam-table)" = \
+    "$table_tree/usr/share/man/man1/satsteam-table.1.gz" ] ||
+    fail "package check: man does not find the manual page satsteam-table(1) in the package"
+writes_table "$table_tree/usr/bin/satsteam-table"
+
 # A satsteam package already on this machine, of any version, stays exactly as it is.
 present=()
-for package in satsteam satsteam-dev; do
+for package in satsteam satsteam-table satsteam-dev; do
     if is_present "$package"; then
         present+=("$package $(dpkg-query -W -f='${Version}' "$package")")
     fi
@@ -152,38 +188,52 @@ if [ ${#present[@]} -gt 0 ]; then
     exit 0
 fi
 
-# None is installed: install the program's package for real, and remove it again after.
-# Removing it would leave behind any package that came in with it, so none may.
+# None is installed: install the program's and the tool's packages for real, and remove them
+# again after. Removing them would leave behind any package that came in with them, so none
+# may.
 others=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q \
-    --no-install-recommends "$deb" 2>&1 | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
-    grep -vx satsteam | xargs || true)
+    --no-install-recommends "$deb" "$table_deb" 2>&1 | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+    grep -vx -e satsteam -e satsteam-table | xargs || true)
 [ -z "$others" ] ||
     fail "package check: installing the package would also install $others, which would stay"
 installed_here=no
 remove_again() {
-    if [ "$installed_here" = yes ] && is_present satsteam; then
-        as_root dpkg --purge satsteam >/dev/null && check "removed the package again"
+    local package
+    if [ "$installed_here" = yes ]; then
+        for package in satsteam satsteam-table; do
+            if is_present "$package"; then
+                as_root dpkg --purge "$package" >/dev/null && check "removed $package again"
+            fi
+        done
     fi
     rm -rf "$tree"
 }
 trap remove_again EXIT
 
 installed_here=yes
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" \
-    >/dev/null || fail "package check: apt-get could not install $deb"
-check "installed $(dpkg-query -W -f='${Package} ${Version}' satsteam)"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "$deb" "$table_deb" >/dev/null ||
+    fail "package check: apt-get could not install $deb and $table_deb"
+check "installed $(dpkg-query -W -f='${Package} ${Version}, ' satsteam satsteam-table |
+    sed 's/, $//')"
 
 for path in /usr/bin/satsteam \
     /usr/share/applications/satsteam.desktop \
     /usr/share/icons/hicolor/16x16/apps/satsteam.png \
     /usr/share/icons/hicolor/32x32/apps/satsteam.png \
     /usr/share/metainfo/org.example.satsteam.metainfo.xml \
-    /usr/share/man/man1/satsteam.1.gz; do
-    [ -f "$path" ] || fail "package check: the package did not install $path"
+    /usr/share/man/man1/satsteam.1.gz \
+    /usr/bin/satsteam-table \
+    /usr/share/man/man1/satsteam-table.1.gz; do
+    [ -f "$path" ] || fail "package check: the packages did not install $path"
 done
 [ "$(man -w satsteam)" = /usr/share/man/man1/satsteam.1.gz ] ||
     fail "package check: man does not find the manual page satsteam(1)"
-check "installed the program, desktop entry, icons, AppStream metadata and manual page"
+[ "$(man -w satsteam-table)" = /usr/share/man/man1/satsteam-table.1.gz ] ||
+    fail "package check: man does not find the manual page satsteam-table(1)"
+check "installed the program, desktop entry, icons, AppStream metadata, the table tool and" \
+    "the manual pages"
 
 starts_on_x /usr/bin/satsteam
+writes_table /usr/bin/satsteam-table
 check "passed"
