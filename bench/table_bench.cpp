@@ -1,0 +1,118 @@
+// satsteam-table writing 1,000,000 temperatures as CSV to a file, against the bare work of
+// the same table: the same engine calls and the same number-to-text conversions written
+// into one buffer by a minimal loop. The tool should take at most twice the bare time; the
+// counters give both times and their ratio.
+#include "engine/saturation.hpp"
+#include "engine/single_text.hpp"
+#include "table/table.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr long kRows = 1'000'000;
+constexpr double kFrom = 32.0, kTo = 440.3;           // deg F
+constexpr double kStep = (kTo - kFrom) / (kRows - 1); // kRows values from kFrom to kTo
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The longest row: seventeen numbers, each with its separator or line end.
+constexpr std::size_t kRowMax = 17 * (satsteam::kSingleTextMax + 1);
+
+// The bare work: each row's engine calls, as satsteam-table makes them in FPS, and its
+// seventeen numbers written as text with their separators into one buffer, which starts
+// over when a row might not fit (a small buffer stays in cache: the bare loop gets no
+// slower for it). Returns the characters written.
+std::size_t BareTable(std::vector<char>& buffer) {
+    std::size_t written = 0;
+    char* out = buffer.data();
+    char* const last = buffer.data() + buffer.size() - kRowMax;
+    for (long i = 0; i < kRows; ++i) {
+        const float tempF =
+            steam::ToDegF(kFrom + static_cast<double>(i) * kStep, steam::TempScale::DegF);
+        if (!steam::TempInRange(tempF)) {
+            continue;
+        }
+        const float psia = steam::SatPressure(tempF);
+        const steam::SatProps p = steam::EvalSatProps(tempF, steam::UnitSystem::FPS);
+        for (const float v : {tempF, psia, p.SWSV, p.SWD, p.SVSV, p.SVD, p.SLE, p.SVE, p.HV, p.SLSH,
+                              p.SVSH, p.WV, p.VV, p.WTC, p.VTC, p.WPN, p.VPN}) {
+            out = satsteam::WriteSingleText(out, v);
+            *out++ = ',';
+        }
+        out[-1] = '\n';
+        if (out > last) {
+            benchmark::DoNotOptimize(buffer.data());
+            benchmark::ClobberMemory();
+            written += static_cast<std::size_t>(out - buffer.data());
+            out = buffer.data();
+        }
+    }
+    return written + static_cast<std::size_t>(out - buffer.data());
+}
+
+// satsteam-table --format csv --range FROM:TO:STEP, writing its table into `file`.
+bool ToolTable(std::FILE* file) {
+    char range[96];
+    std::snprintf(range, sizeof range, "%.17g:%.17g:%.17g", kFrom, kTo, kStep);
+    const char* argv[] = {"satsteam-table", "--format", "csv", "--range", range};
+    return satsteam::table::RunTable(5, argv, STDIN_FILENO, file, stderr) == 0;
+}
+
+long Lines(std::FILE* file) {
+    long lines = 0;
+    std::rewind(file);
+    for (int c; (c = std::getc(file)) != EOF;) {
+        lines += c == '\n';
+    }
+    return lines;
+}
+
+void BM_CsvTableToFileVsBareLoop(benchmark::State& state) {
+    std::vector<char> buffer(1 << 16);
+    double tool = 0.0, bare = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(BareTable(buffer));
+        benchmark::ClobberMemory();
+        const double bareSeconds = Seconds(std::chrono::steady_clock::now() - start);
+
+        std::FILE* file = std::tmpfile(); // a new file on disk, as a shell's > gives
+        if (file == nullptr) {
+            state.SkipWithError("no temporary file");
+            return;
+        }
+        start = std::chrono::steady_clock::now();
+        const bool ran = ToolTable(file);
+        const double toolSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        const long lines = Lines(file);
+        std::fclose(file);
+        if (!ran || lines != kRows + 1) {
+            state.SkipWithError("satsteam-table did not write the header and 1,000,000 rows");
+            return;
+        }
+        state.SetIterationTime(toolSeconds);
+        tool += toolSeconds;
+        bare += bareSeconds;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["tool_s"] = tool / runs;
+    state.counters["bare_s"] = bare / runs;
+    state.counters["ratio"] = tool / bare; // at most 2
+}
+BENCHMARK(BM_CsvTableToFileVsBareLoop)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
