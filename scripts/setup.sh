@@ -11,7 +11,8 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 
 # What only test.sh needs besides:
 # - the test and benchmark libraries, and the style checker;
-# - Python, whose csv and json modules read satsteam-table's output back;
+# - Python, which runs the script that writes the engine's expected results, and whose csv
+#   and json modules read satsteam-table's output back;
 # - Xvfb, on which the windows are also tested on a real X server, and openbox with xprop
 #   (x11-utils), a window manager there that maximises the main window as a desktop does;
 # - the validators of the desktop entry, AppStream metadata and manual page;

@@ -2,6 +2,7 @@
 
 #include "ui/auxiliary/form_parts.hpp"
 #include "ui/auxiliary/texts.hpp"
+#include "ui/common/steam_icon.hpp"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -27,13 +28,6 @@ const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 
 } // namespace
-
-QIcon SteamIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/satsteam/steam-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/satsteam/steam-16.png"), QSize(16, 16));
-    return icon;
-}
 
 FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
     form_parts::SetUpWindow(*this, "FRMABOUTME", "ABOUT...", kClientWidth, kClientHeight,

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QIcon;
-
 namespace satsteam {
 
 class FRMABOUTME : public QWidget {
@@ -14,8 +12,5 @@ class FRMABOUTME : public QWidget {
 public:
     explicit FRMABOUTME(QWidget* parent = nullptr);
 };
-
-/// The icon of the about and farewell windows: 32 x 32 and 16 x 16, sixteen colours.
-QIcon SteamIcon();
 
 } // namespace satsteam

@@ -1,7 +1,7 @@
 #include "ui/auxiliary/frm_end_me.hpp"
 
 #include "ui/auxiliary/form_parts.hpp"
-#include "ui/auxiliary/frm_about_me.hpp"
+#include "ui/common/steam_icon.hpp"
 
 #include <QAction>
 #include <QCoreApplication>

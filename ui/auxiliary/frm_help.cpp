@@ -3,7 +3,6 @@
 #include "ui/auxiliary/form_parts.hpp"
 #include "ui/auxiliary/texts.hpp"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,9 +32,8 @@ FRMHELP::FRMHELP(QWidget* parent) : QWidget(parent) {
                                {.points = 13.5, .weight = design::Weight::Bold}, texts::HelpText());
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    design::SetColours(*Text2, QPalette::Base,
-                       QApplication::palette("QMenu").color(QPalette::Active, QPalette::Window),
-                       QPalette::Text, QColor(0, 0, 255));
+    design::SetColours(*Text2, QPalette::Base, design::MenuBackground(), QPalette::Text,
+                       QColor(0, 0, 255));
     Text2->installEventFilter(this);
 
     // Created after the text box, so that it lies above it and follows it in the focus order.

@@ -85,7 +85,15 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& bac
 
 QColor GreyedText() { return {72, 72, 72}; }
 
+QColor SystemWindow() {
+    return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+}
+
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+QColor MenuBackground() {
+    return QApplication::palette("QMenu").color(QPalette::Active, QPalette::Window);
+}
 
 QPalette OwnPalette(const QWidget& widget) {
     QPalette palette = QApplication::palette(&widget);

@@ -55,8 +55,11 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& bac
                 QPalette::ColorRole textRole = QPalette::NoRole, const QColor& text = {},
                 Disabled disabled = Disabled::KeepsColour);
 
-/// The system colour of button faces.
+/// The system colours the layouts name. The window background is the colour an editable
+/// text box has by default, to which emptied boxes go back.
+QColor SystemWindow();
 QColor ButtonFace();
+QColor MenuBackground();
 
 /// A palette of the widget's own with every role set, so that a container's colours are not
 /// handed down to the controls it holds; while disabled, its texts are in GreyedText.

@@ -80,17 +80,12 @@ QString TempNoticeText(const QString& text) {
     return QStringLiteral("TEMPERATURE SHOULD BE BETWEEN 492 AND 900.3 deg.R, REENTER TEMPERATURE");
 }
 
-// The colour an editable entry box has by default; emptied boxes go back to it.
-QColor WindowBackground() {
-    return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
-}
-
 QColor ToColour(const layout::Colour& colour) {
     switch (colour.paint) {
     case layout::Paint::Rgb:
         return QColor(colour.red, colour.green, colour.blue);
     case layout::Paint::SystemWindow:
-        return WindowBackground();
+        return design::SystemWindow();
     case layout::Paint::SystemButtonFace:
         return design::ButtonFace();
     case layout::Paint::Unset:
@@ -414,7 +409,7 @@ void FRMWATERANDSTEAM::emptyBoxesFrom(int first) {
     // boxes; the colour is reset here for every box all the same.
     for (int i = first; i <= kLastBox; ++i) {
         Text1[i]->setText(QString());
-        setBackColour(i, WindowBackground());
+        setBackColour(i, design::SystemWindow());
     }
 }
 
