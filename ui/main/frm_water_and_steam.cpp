@@ -4,6 +4,7 @@
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/main/client_area.hpp"
+#include "ui/main/control_map.hpp"
 #include "ui/main/main_layout.hpp"
 #include "ui/main/number_text.hpp"
 
@@ -99,6 +100,122 @@ QFont DesignFont(design::Weight weight, bool unitText = false) {
     return design::Font({.points = layout::kFacePoints, .weight = weight, .narrowed = unitText});
 }
 
+// How a kind of control shows its row: its weight, and which palette roles its colours go in.
+struct Look {
+    design::Weight weight = design::Weight::Regular;
+    QPalette::ColorRole backRole = QPalette::Window;
+    QPalette::ColorRole foreRole = QPalette::WindowText;
+    bool unitText = false;
+    design::Disabled disabled = design::Disabled::KeepsColour;
+};
+
+// The font is set on every control, so that none takes the bold of the frame that holds it.
+template <class Widget> Widget* Styled(Widget* widget, const layout::Control& row, Look look) {
+    widget->setFont(DesignFont(look.weight, look.unitText));
+    design::SetColours(*widget, look.backRole, ToColour(row.back), look.foreRole,
+                       ToColour(row.fore), look.disabled);
+    return widget;
+}
+
+QString Caption(const layout::Control& row) { return QString::fromLatin1(row.caption); }
+
+// One function for each kind of control: the widget with its kind's settings and look.
+
+QGroupBox* MakeFrame(const layout::Control& row, QWidget& container) {
+    return Styled(new QGroupBox(Caption(row), &container), row, {.weight = design::Weight::Bold});
+}
+
+QLineEdit* MakeTextBox(const layout::Control& row, QWidget& container) {
+    return Styled(
+        new QLineEdit(&container), row,
+        {.weight = design::Weight::Bold, .backRole = QPalette::Base, .foreRole = QPalette::Text});
+}
+
+QLabel* MakeCaptionLabel(const layout::Control& row, QWidget& container) {
+    auto* label = new QLabel(Caption(row), &container);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return Styled(label, row, {});
+}
+
+QLabel* MakeUnitLabel(const layout::Control& row, QWidget& container) {
+    auto* label = new QLabel(Caption(row), &container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return Styled(label, row, {.unitText = true});
+}
+
+// "OR", drawn disabled: in the greyed text, whatever its own colour.
+QLabel* MakePlainLabel(const layout::Control& row, QWidget& container) {
+    auto* label = new QLabel(Caption(row), &container);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return Styled(label, row, {.disabled = design::Disabled::Greyed});
+}
+
+QComboBox* MakeComboBox(const layout::Control& row, QWidget& container) {
+    auto* combo = new QComboBox(&container);
+    combo->setEditable(true);
+    // The scale text is taken exactly as typed: no completion, no new list entries.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems({kDegF, kDegC, kDegK, kDegR});
+    combo->setEditText(Caption(row));
+    return Styled(combo, row, {});
+}
+
+QFrame* MakeLine(const layout::Control& row, QWidget& container) {
+    auto* line = new QFrame(&container);
+    line->setFrameShape(row.width == 0 ? QFrame::VLine : QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    return Styled(line, row, {});
+}
+
+QPushButton* MakeButton(const layout::Control& row, QWidget& container) {
+    auto* button = new QPushButton(Caption(row), &container);
+    // Enter on a focused button presses it, as on a dialog.
+    button->setAutoDefault(true);
+    return Styled(button, row, {.backRole = QPalette::Button});
+}
+
+QWidget* MakeControl(const layout::Control& row, QWidget& container) {
+    switch (row.kind) {
+    case layout::Kind::Frame:
+        return MakeFrame(row, container);
+    case layout::Kind::TextBox:
+        return MakeTextBox(row, container);
+    case layout::Kind::CaptionLabel:
+        return MakeCaptionLabel(row, container);
+    case layout::Kind::UnitLabel:
+        return MakeUnitLabel(row, container);
+    case layout::Kind::PlainLabel:
+        return MakePlainLabel(row, container);
+    case layout::Kind::ComboBox:
+        return MakeComboBox(row, container);
+    case layout::Kind::Line:
+        return MakeLine(row, container);
+    case layout::Kind::Button:
+        return MakeButton(row, container);
+    }
+    qFatal("main window: control \"%s\" of an unknown kind", row.name);
+}
+
+// The row's place, and what the control is at start.
+void PlaceAndStart(QWidget& widget, const layout::Control& row) {
+    // A line is one pixel thick across its own direction.
+    QRect geometry = design::TwipsRect(widget, row.left, row.top, row.width, row.height);
+    geometry.setSize(geometry.size().expandedTo({1, 1}));
+    widget.setGeometry(geometry);
+
+    widget.setEnabled(row.start.enabled);
+    if (!row.start.takesFocus) {
+        widget.setFocusPolicy(Qt::NoFocus);
+    }
+    if (row.start.toolTip) {
+        widget.setToolTip(QString::fromLatin1(row.start.toolTip));
+    }
+}
+
 } // namespace
 
 FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
@@ -125,116 +242,30 @@ void FRMWATERANDSTEAM::createControls() {
     setCentralWidget(area);
     QWidget* client = area->controls();
 
-    for (const layout::Control& control : layout::Controls()) {
-        QWidget* container =
-            control.parent ? client->findChild<QWidget*>(QLatin1String(control.parent)) : client;
-        Q_ASSERT(container);
-        const QString caption = QString::fromLatin1(control.caption);
-        const QColor back = ToColour(control.back);
-        const QColor fore = ToColour(control.fore);
-
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case layout::Kind::Frame:
-            widget = new QGroupBox(caption, container);
-            break;
-        case layout::Kind::TextBox:
-            widget = new QLineEdit(container);
-            break;
-        case layout::Kind::CaptionLabel: {
-            auto* label = new QLabel(caption, container);
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setAlignment(Qt::AlignCenter);
-            label->setWordWrap(true);
-            widget = label;
-            break;
-        }
-        case layout::Kind::UnitLabel: {
-            auto* label = new QLabel(caption, container);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        case layout::Kind::PlainLabel: {
-            auto* label = new QLabel(caption, container);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            label->setEnabled(false);
-            widget = label;
-            break;
-        }
-        case layout::Kind::ComboBox: {
-            auto* combo = new QComboBox(container);
-            combo->setEditable(true);
-            // The scale text is taken exactly as typed: no completion, no new list entries.
-            combo->setCompleter(nullptr);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->addItems({kDegF, kDegC, kDegK, kDegR});
-            combo->setEditText(caption);
-            widget = combo;
-            break;
-        }
-        case layout::Kind::Line: {
-            auto* line = new QFrame(container);
-            line->setFrameShape(control.width == 0 ? QFrame::VLine : QFrame::HLine);
-            line->setFrameShadow(QFrame::Plain);
-            line->setLineWidth(1);
-            widget = line;
-            break;
-        }
-        case layout::Kind::Button: {
-            auto* button = new QPushButton(caption, container);
-            // Enter on a focused button presses it, as on a dialog.
-            button->setAutoDefault(true);
-            widget = button;
-            break;
-        }
-        }
-        widget->setObjectName(QLatin1String(control.name));
-        // Frame captions and text boxes are bold; set on every control, so that none takes
-        // the bold of the frame that holds it.
-        const bool bold =
-            control.kind == layout::Kind::Frame || control.kind == layout::Kind::TextBox;
-        widget->setFont(DesignFont(bold ? design::Weight::Bold : design::Weight::Regular,
-                                   control.kind == layout::Kind::UnitLabel));
-
-        const auto backRole = control.kind == layout::Kind::TextBox  ? QPalette::Base
-                              : control.kind == layout::Kind::Button ? QPalette::Button
-                                                                     : QPalette::Window;
-        const auto foreRole =
-            control.kind == layout::Kind::TextBox ? QPalette::Text : QPalette::WindowText;
-        // "OR" is drawn disabled: in the greyed text, whatever its own colour.
-        design::SetColours(*widget, backRole, back, foreRole, fore,
-                           control.kind == layout::Kind::PlainLabel
-                               ? design::Disabled::Greyed
-                               : design::Disabled::KeepsColour);
-
-        // A line is one pixel thick across its own direction.
-        QRect geometry =
-            design::TwipsRect(*widget, control.left, control.top, control.width, control.height);
-        geometry.setSize(geometry.size().expandedTo({1, 1}));
-        widget->setGeometry(geometry);
+    // Each container comes before what it holds, so every parent is made by then.
+    ControlMap controls;
+    for (const layout::Control& row : layout::Controls()) {
+        QWidget& container =
+            row.parent ? *controls.get<QGroupBox>(QLatin1String(row.parent)) : *client;
+        QWidget* widget = MakeControl(row, container);
+        widget->setObjectName(QLatin1String(row.name));
+        PlaceAndStart(*widget, row);
+        controls.add(widget->objectName(), widget);
     }
     area->fitToControls();
 
     for (int i = 0; i <= kLastBox; ++i) {
-        Text1[i] = client->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
-        if (i >= kResultFirst) {
-            Text1[i]->setEnabled(false);
-            Text1[i]->setFocusPolicy(Qt::NoFocus);
-        }
+        Text1[i] = controls.get<QLineEdit>(QStringLiteral("Text1_%1").arg(i));
     }
-    Combo1 = client->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    Combo1 = controls.get<QComboBox>(QStringLiteral("Combo1"));
     const auto captions = layout::UnitLabelCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        unitLabels[i] = client->findChild<QLabel*>(QLatin1String(captions[i].label));
+        unitLabels[i] = controls.get<QLabel>(QLatin1String(captions[i].label));
     }
-    client->findChild<QWidget*>(QStringLiteral("Frame1"))
-        ->setToolTip(QString::fromLatin1(layout::kFrame1ToolTip));
-
     for (std::size_t i = 0; i < Command.size(); ++i) {
-        Command[i] = client->findChild<QPushButton*>(QStringLiteral("Command%1").arg(i + 1));
+        Command[i] = controls.get<QPushButton>(QStringLiteral("Command%1").arg(i + 1));
     }
-    labelBoxes();
+    labelBoxes(controls);
 
     setTabOrder(Text1[0], Combo1);
     setTabOrder(Combo1, Text1[1]);
@@ -243,14 +274,14 @@ void FRMWATERANDSTEAM::createControls() {
     setTabOrder(Command[1], Command[2]);
 }
 
-void FRMWATERANDSTEAM::labelBoxes() {
+void FRMWATERANDSTEAM::labelBoxes(const ControlMap& controls) {
     // A screen reader speaks a box by the caption beside it and gives its unit on request.
     for (const layout::BoxLabels& labels : layout::BoxLabelling()) {
-        auto* caption = findChild<QLabel*>(QLatin1String(labels.caption));
+        auto* caption = controls.get<QLabel>(QLatin1String(labels.caption));
         Text1[labels.box]->setAccessibleName(caption->text().trimmed());
         caption->setBuddy(Text1[labels.box]);
         if (labels.unit) {
-            unitLabelOf[labels.box] = findChild<QLabel*>(QLatin1String(labels.unit));
+            unitLabelOf[labels.box] = controls.get<QLabel>(QLatin1String(labels.unit));
         }
     }
     // The temperature's unit is the scale; connectHandlers keeps it current.

@@ -20,6 +20,8 @@ class QWindow;
 
 namespace satsteam {
 
+class ControlMap;
+
 class FRMWATERANDSTEAM : public QMainWindow {
     Q_OBJECT
 
@@ -37,7 +39,7 @@ protected:
 private:
     // Construction, in outline.
     void createControls();
-    void labelBoxes();
+    void labelBoxes(const ControlMap& controls);
     void createMenus();
     void connectHandlers();
     void Form_Load();

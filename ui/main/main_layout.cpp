@@ -14,30 +14,30 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 // clang-format off
 constexpr std::array kControls{
     // Frames, stacked at left 360, all 10935 wide.
-    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, Rgb(0, 255, 255)},
+    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, Rgb(0, 255, 255), {.toolTip = kFrame1ToolTip}},
     Control{Frame, "Frame2", nullptr, 360,  960, 10935,  975, "WATER SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame3", nullptr, 360, 2040, 10935,  855, "VAP SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame4", nullptr, 360, 3000, 10935, 1695, "ENTHALPY DATA", kSystemButtonFace, kRed},
     Control{Frame, "Frame5", nullptr, 360, 4800, 10935, 3135, "OTHER IMPORTANT DATA OF WATER AND STEAM", kSystemButtonFace, kRed},
 
-    // The Text1 array: 0 and 1 the entries, 2 to 16 the results in SatProps order.
+    // The Text1 array: 0 and 1 the entries, 2 to 16 the output-only results in SatProps order.
     Control{TextBox, "Text1_0",  "Frame1", 2400,  240, 1575, 495, "", kSystemWindow, kUnset},
     Control{TextBox, "Text1_1",  "Frame1", 7920,  240, 1455, 495, "", kWhite, Rgb(192, 0, 0)},
-    Control{TextBox, "Text1_2",  "Frame2", 2400,  240, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_3",  "Frame2", 7920,  240, 1455, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_4",  "Frame3", 2400,  240, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_5",  "Frame3", 7920,  240, 1455, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_6",  "Frame4", 2400,  240, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_7",  "Frame4", 7920,  240, 1455, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_8",  "Frame4", 5880, 1080, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_9",  "Frame5", 2520,  240, 1695, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_10", "Frame5", 7800,  240, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_11", "Frame5", 2520,  960, 1695, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_12", "Frame5", 7800,  960, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_13", "Frame5", 2520, 1680, 1695, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_14", "Frame5", 7800, 1680, 1575, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_15", "Frame5", 2520, 2400, 1695, 495, "", kWhite, kUnset},
-    Control{TextBox, "Text1_16", "Frame5", 7800, 2400, 1575, 495, "", kWhite, kUnset},
+    Control{TextBox, "Text1_2",  "Frame2", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_3",  "Frame2", 7920,  240, 1455, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_4",  "Frame3", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_5",  "Frame3", 7920,  240, 1455, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_6",  "Frame4", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_7",  "Frame4", 7920,  240, 1455, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_8",  "Frame4", 5880, 1080, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_9",  "Frame5", 2520,  240, 1695, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_10", "Frame5", 7800,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_11", "Frame5", 2520,  960, 1695, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_12", "Frame5", 7800,  960, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_13", "Frame5", 2520, 1680, 1695, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_14", "Frame5", 7800, 1680, 1575, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_15", "Frame5", 2520, 2400, 1695, 495, "", kWhite, kUnset, kOutputOnly},
+    Control{TextBox, "Text1_16", "Frame5", 7800, 2400, 1575, 495, "", kWhite, kUnset, kOutputOnly},
 
     // Caption labels; their leading and inner blanks shape how they wrap.
     Control{CaptionLabel, "Label1",  "Frame1",  600,  240, 1455, 495, "TEMPERATURE", kUnset, kUnset},
@@ -76,7 +76,7 @@ constexpr std::array kControls{
 
     // The rest of Frame1: the scale, and "OR" in a square between the two entries.
     Control{ComboBox, "Combo1", "Frame1", 4200, 360, 975, 315, "deg F", kUnset, kUnset},
-    Control{PlainLabel, "Label6", "Frame1", 5400, 360, 375, 255, "OR", kLightBlue, kRed},
+    Control{PlainLabel, "Label6", "Frame1", 5400, 360, 375, 255, "OR", kLightBlue, kRed, {.enabled = false}},
     Control{Line, "Line1", "Frame1", 5400, 240,   0, 360, "", kUnset, kUnset},
     Control{Line, "Line2", "Frame1", 5760, 240,   0, 360, "", kUnset, kUnset},
     Control{Line, "Line3", "Frame1", 5400, 240, 360,   0, "", kUnset, kUnset},

@@ -1,7 +1,8 @@
 // The main window's fixed layout, written once as data: one row per control, in twips
-// (1/1440 inch) from the top-left corner of its container, with its caption and colours.
-// The window builds its controls from these rows in one loop, so the layout can be checked
-// against its design line by line.
+// (1/1440 inch) from the top-left corner of its container, with its caption, its colours and
+// what it is at start (enabled, taking the focus, its tool tip). The window builds its
+// controls from these rows in one pass, so the layout can be checked against its design line
+// by line.
 #pragma once
 
 #include <span>
@@ -10,10 +11,10 @@ namespace satsteam::main_layout {
 
 enum class Kind {
     Frame,        // a captioned group of controls
-    TextBox,      // a member of the Text1 array; entries 0 and 1, disabled results 2 to 16
+    TextBox,      // a member of the Text1 array; entries 0 and 1, results 2 to 16
     CaptionLabel, // names the quantity of the box beside it: fixed border, centred, wrapping
     UnitLabel,    // the unit of the box beside it: no border, left-aligned
-    PlainLabel,   // the disabled "OR" between the two entries
+    PlainLabel,   // the "OR" between the two entries, disabled by its row
     ComboBox,     // the temperature scale, with an editable text part
     Line,         // a straight line from (left, top) to (left + width, top + height)
     Button,       // a push button on the window
@@ -33,6 +34,16 @@ inline constexpr Colour kUnset{};
 inline constexpr Colour kSystemWindow{Paint::SystemWindow};
 inline constexpr Colour kSystemButtonFace{Paint::SystemButtonFace};
 
+/// What a control is at start besides its place, caption and colours.
+struct Start {
+    bool enabled = true;
+    bool takesFocus = true;        // false: neither the mouse nor Tab gives it the focus
+    const char* toolTip = nullptr; // shown while the pointer rests on the control
+};
+
+/// The result boxes: disabled, so that they can neither take the focus nor be edited.
+inline constexpr Start kOutputOnly{.enabled = false, .takesFocus = false};
+
 struct Control {
     Kind kind;
     const char* name;   // objectName; Text1 members are Text1_0 ... Text1_16
@@ -44,6 +55,7 @@ struct Control {
     const char* caption; // "&" marks the access key of a button
     Colour back;
     Colour fore;
+    Start start{};
 };
 
 /// Every control of the window, each container before what it holds.
