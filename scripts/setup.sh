@@ -13,12 +13,14 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 # - the test and benchmark libraries, and the style checker;
 # - Python, which runs the script that writes the engine's expected results, and whose csv
 #   and json modules read satsteam-table's output back;
+# - clang with its libFuzzer runtime, which builds and runs the fuzz targets;
 # - Xvfb, on which the windows are also tested on a real X server, and openbox with xprop
 #   (x11-utils), a window manager there that maximises the main window as a desktop does;
 # - the validators of the desktop entry, AppStream metadata and manual page;
 # - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
 #   which must find the manual page; and xdotool, which sees the packaged program's window.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3
+    clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool)
