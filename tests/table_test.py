@@ -2,7 +2,7 @@
 """satsteam-table through its interface: run as a script would run it, its output read back
 with Python's csv and json modules.
 
-    python3 tests/table_test.py PATH-TO-satsteam-table [unittest options]
+    python3 tests/table_test.py PATH-TO-satsteam-table PATH-TO-satsteam-table.1 [unittest options]
 
 The SI rows are checked against the factors over engine_vectors.py, the project's second
 transcription of the correlations, so that a wrong factor or a wrong rounding shows.
@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from engine_vectors import props, sat_pressure, sat_temperature, single  # noqa: E402
 
 TABLE = None  # the program, from the command line
+MAN_PAGE = None  # its manual page, as configured
 
 KEYS = 'T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg'.split()
 QUALITY_KEYS = 'x v rho h'.split()
@@ -367,7 +368,17 @@ class Usage(unittest.TestCase):
         result = run('--version')
         self.assertEqual((result.returncode, result.stdout), (0, 'satsteam-table 0.1.0\n'))
 
+    def test_manual_page_describes_every_option(self):
+        # The options of --help and the items of the page's OPTIONS section: the same set.
+        helped = set(re.findall(r'^\s+(?:-\w,)?(--[\w-]+)', run('--help').stdout, re.M))
+        with open(MAN_PAGE, encoding='utf-8') as page:
+            options = page.read().split('.SH OPTIONS\n', 1)[1].split('\n.SH ', 1)[0]
+        items = re.findall(r'^\.TP\n(.*)$', options, re.M)
+        described = {'--' + m for item in items for m in re.findall(r'\\-\\-([\w-]+)', item)}
+        self.assertEqual(described, helped)
+
 
 if __name__ == '__main__':
     TABLE = sys.argv.pop(1)
+    MAN_PAGE = sys.argv.pop(1)
     unittest.main(verbosity=1)
