@@ -1,5 +1,6 @@
 #include "table/rows.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -10,30 +11,24 @@ using steam::TempScale;
 using steam::UnitSystem;
 
 // Exact factors from the FPS units to SI.
-constexpr double kKpaPerPsia = 6.894757293168361;
-constexpr double kM3kgPerFt3lb = 0.06242796057614461;
-constexpr double kKgm3PerLbft3 = 16.01846337396014;
-constexpr double kKjkgPerBtulb = 2.326;
-constexpr double kKjkgkPerBtulbf = 4.1868;
-constexpr double kPasPerLbhft = 4.13378873213765e-4;
-constexpr double kWmkPerBtuhftf = 1.730734666371391;
+constexpr double kKpaPerPsia = 6.894757293168361;     // kPa per psia
+constexpr double kM3kgPerFt3lb = 0.06242796057614461; // m3/kg per ft3/lb
+constexpr double kKgm3PerLbft3 = 16.01846337396014;   // kg/m3 per lb/ft3
+constexpr double kKjkgPerBtulb = 2.326;               // kJ/kg per BTU/lb
+constexpr double kKjkgkPerBtulbf = 4.1868;            // kJ/(kg K) per BTU/(lb degF)
+constexpr double kPasPerLbhft = 4.13378873213765e-4;  // Pa s per lb/(h ft)
+constexpr double kWmkPerBtuhftf = 1.730734666371391;  // W/(m K) per BTU/(h ft degF)
 
 // The SI factor of each of the fifteen properties, in the engine's order.
-constexpr std::array<double, 15> kSiFactors = {kM3kgPerFt3lb,
-                                               kKgm3PerLbft3,
-                                               kM3kgPerFt3lb,
-                                               kKgm3PerLbft3,
-                                               kKjkgPerBtulb,
-                                               kKjkgPerBtulb,
-                                               kKjkgPerBtulb,
-                                               kKjkgkPerBtulbf,
-                                               kKjkgkPerBtulbf,
-                                               kPasPerLbhft,
-                                               kPasPerLbhft,
-                                               kWmkPerBtuhftf,
-                                               kWmkPerBtuhftf,
-                                               1.0,
-                                               1.0};
+// clang-format off
+constexpr std::array<double, 15> kSiFactors = {
+    kM3kgPerFt3lb,   kKgm3PerLbft3, kM3kgPerFt3lb, kKgm3PerLbft3, // vf rhof vg rhog
+    kKjkgPerBtulb,   kKjkgPerBtulb, kKjkgPerBtulb,                // hf hg hfg
+    kKjkgkPerBtulbf, kKjkgkPerBtulbf,                             // cpf cpg
+    kPasPerLbhft,    kPasPerLbhft,                                // muf mug
+    kWmkPerBtuhftf,  kWmkPerBtuhftf,                              // kf kg
+    1.0,             1.0};                                        // Prf Prg
+// clang-format on
 
 // Units of the columns, by what each measures.
 struct UnitTexts {
