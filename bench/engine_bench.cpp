@@ -1,9 +1,12 @@
-// Cost of one call of each correlation, over inputs spread across the saturation line.
+// Cost of one call of each correlation, over inputs spread across the saturation line, and
+// of one saturated state beside the floor of the libm calls it cannot do without.
+#include "bench/ratio_reporter.hpp"
 #include "engine/saturation.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -48,6 +51,37 @@ BENCHMARK(BM_EvalSatProps)
     ->Arg(static_cast<int>(steam::UnitSystem::FPS))
     ->Arg(static_cast<int>(steam::UnitSystem::MKS));
 
+// One saturated state as CALCULATE computes it from a temperature.
+void BM_SaturatedState(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const float tempF = kTemps[i++ % kTemps.size()];
+        benchmark::DoNotOptimize(steam::SatPressure(tempF));
+        benchmark::DoNotOptimize(steam::EvalSatProps(tempF, steam::UnitSystem::FPS));
+    }
+}
+BENCHMARK(BM_SaturatedState);
+
+// The libm calls of a saturated state that no way of writing the formulas avoids: ln T, its
+// square and cube and one exp for the pressure; T's square and cube and one exp for the
+// vapour volume. The powers go through pow as in the engine, and each exp gets the engine's
+// own argument, so that it takes the same path through libm.
+void BM_SaturatedStateFloor(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double T = kTemps[i++ % kTemps.size()];
+        const double L = std::log(T);
+        benchmark::DoNotOptimize(std::exp(1.9779 * std::pow(L, 2.0) + (10.9955 - 9.6866 * L) -
+                                          0.085738 * std::pow(L, 3.0)));
+        benchmark::DoNotOptimize(std::exp((7.1159e-5 * std::pow(T, 2.0) + (9.3239 - 0.041055 * T)) -
+                                          5.7039e-8 * std::pow(T, 3.0)));
+    }
+}
+BENCHMARK(BM_SaturatedStateFloor);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return satsteam::bench::RunWithRatios(argc, argv,
+                                          {{"BM_SaturatedState", "BM_SaturatedStateFloor", 1.3}});
+}

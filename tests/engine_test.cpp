@@ -402,6 +402,27 @@ TEST(EngineError, OutsideTheRangeTheCorrelationsStillCompute) {
     EXPECT_NO_THROW(steam::EvalSatProps(600.0f, UnitSystem::FPS));
 }
 
+TEST(EngineError, FromOneToAThousandDegFNoPropertyCanFail) {
+    // The engine leaves its results unchecked from 1 to 1000 deg F, so that range must not
+    // reach any fault: every property finite, the vapour volume non-zero. Walked in 2^14
+    // steps from just below 1 to just above 1000, the ends and their neighbours included.
+    std::vector<float> temps{Below(1.0f),    1.0f,    Above(1.0f),
+                             Below(1000.0f), 1000.0f, Above(1000.0f)};
+    for (int i = 0; i <= 16384; ++i) {
+        temps.push_back(static_cast<float>(std::pow(1000.0, i / 16384.0)));
+    }
+    for (const UnitSystem system : {UnitSystem::FPS, UnitSystem::MKS}) {
+        for (const float t : temps) {
+            const SatProps p = steam::EvalSatProps(t, system);
+            bool finite = true;
+            for (const Field& f : kFields) {
+                finite = finite && std::isfinite(p.*f.member);
+            }
+            ASSERT_TRUE(finite && p.SVSV != 0.0f) << t << " deg F, " << SystemName(system);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Accuracy against IAPWS-IF97
 
