@@ -18,12 +18,18 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 #   (x11-utils), a window manager there that maximises the main window as a desktop does;
 # - the validators of the desktop entry, AppStream metadata and manual page;
 # - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
-#   which must find the manual page; and xdotool, which sees the packaged program's window.
+#   which must find the manual page; and xdotool, which sees the packaged program's window;
+# - Qt's SVG module, with which the picture generator draws the scalable icon;
+# - pkgconf, with which a second consumer finds the engine;
+# - g++-multilib and GoogleTest's sources, for the engine tests built for 32-bit x86;
+# - lintian and AppStream's catalogue composer, which check the packages as a distribution
+#   would.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
-    dpkg-dev file man-db xdotool)
+    dpkg-dev file man-db xdotool
+    qt6-svg-dev pkgconf g++-multilib googletest lintian appstream-compose)
 
 fail() {
     echo "satsteam: $*" >&2
