@@ -1,5 +1,6 @@
-// Draws satsteam's pictures: the two-panel steam-jet photograph and the window icons.
-// Everything is painted from code with fixed seeds, so a rerun gives identical files.
+// Draws satsteam's pictures: the two-panel steam-jet photograph, the window icons, and the
+// desktop's icons at larger sizes and as SVG. Everything is painted from code with fixed
+// seeds, so a rerun gives identical files.
 //
 //   QT_QPA_PLATFORM=offscreen satsteam_make_pictures <output folder>
 
@@ -12,12 +13,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -401,6 +404,73 @@ QImage icon(int size) {
     return toIndexed(img);
 }
 
+// The design of icon(32) as shapes on a 32-unit square, for the sizes a desktop shows large
+// and for the scalable icon. The bands of blue become stops of a gradient so that they scale
+// too, and the edges stay smooth: these are kept in full colour, not in the palette.
+constexpr double kIconUnits = 32.0;
+constexpr int kLargeIconSizes[] = {48, 64, 128, 256};
+
+void paintScalableIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline = QColor::fromRgba(kPalette[15]);
+    const auto cylinder = [&](const QRectF& r) {
+        p.fillRect(r, outline);
+        const QRectF in = r.adjusted(1, 1, -1, -1);
+        QLinearGradient bands(0, in.top(), 0, in.bottom());
+        const std::pair<double, int> ends[] = {{0.2, 12}, {0.45, 13}, {0.75, 12}, {1.0, 11}};
+        double from = 0.0;
+        for (const auto& [to, shade] : ends) {
+            const QColor colour = QColor::fromRgba(kPalette[shade]);
+            bands.setColorAt(from, colour);
+            bands.setColorAt(to < 1.0 ? to - 0.001 : to, colour);
+            from = to;
+        }
+        p.fillRect(in, bands);
+    };
+    cylinder(QRectF(0, 18, 14, 10));
+    cylinder(QRectF(13, 15, 4, 16));
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addEllipse(QPointF(20.5, 22), 3.8, 3.8);
+    cloud.addEllipse(QPointF(22.5, 15), 5.5, 5.2);
+    cloud.addEllipse(QPointF(16.5, 10), 4.5, 4.2);
+    cloud.addEllipse(QPointF(25, 7.5), 5.5, 5.5);
+    cloud.addEllipse(QPointF(27.5, 15.5), 3.8, 3.8);
+    cloud = cloud.simplified();
+    p.setPen(QPen(QColor::fromRgba(kPalette[5]), 1.2));
+    QLinearGradient shade(0, 0, 0, kIconUnits * 0.8);
+    shade.setColorAt(0.0, Qt::white);
+    shade.setColorAt(0.6, Qt::white);
+    shade.setColorAt(1.0, QColor::fromRgba(kPalette[14]));
+    p.setBrush(shade);
+    p.drawPath(cloud);
+}
+
+QImage largeIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.scale(size / kIconUnits, size / kIconUnits);
+    paintScalableIcon(p);
+    return img;
+}
+
+bool saveSvgIcon(const QDir& dir, const char* name) {
+    QSvgGenerator svg;
+    svg.setFileName(dir.filePath(QString::fromLatin1(name)));
+    svg.setSize(QSize(static_cast<int>(kIconUnits), static_cast<int>(kIconUnits)));
+    svg.setViewBox(QRectF(0, 0, kIconUnits, kIconUnits));
+    svg.setTitle(QStringLiteral("satsteam"));
+    svg.setDescription(QStringLiteral("A steel pipe with a cloud of steam leaving its flange"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        return false;
+    }
+    paintScalableIcon(p);
+    return p.end();
+}
+
 bool save(const QImage& img, const QDir& dir, const char* name, int quality = -1) {
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (img.save(path, nullptr, quality))
@@ -424,7 +494,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(args[1]));
         return 1;
     }
-    const bool ok = save(photograph(), dir, "steam-jets.jpg", 85) &&
-                    save(icon(32), dir, "steam-32.png") && save(icon(16), dir, "steam-16.png");
+    bool ok = save(photograph(), dir, "steam-jets.jpg", 85) &&
+              save(icon(32), dir, "steam-32.png") && save(icon(16), dir, "steam-16.png");
+    for (const int size : kLargeIconSizes) {
+        const QByteArray name = "steam-" + QByteArray::number(size) + ".png";
+        ok = ok && save(largeIcon(size), dir, name.constData());
+    }
+    ok = ok && saveSvgIcon(dir, "steam.svg");
     return ok ? 0 : 1;
 }
