@@ -361,6 +361,72 @@ TEST(EvalSatProps, MksValuesFollowFromTheFpsSingles) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The same bits on every compiler and architecture
+
+std::vector<float> GridPoints(const vectors::Grid& grid) {
+    std::vector<float> points;
+    for (int i = 0; i < vectors::kGridPoints; ++i) {
+        points.push_back(
+            static_cast<float>(grid.lo + i * (grid.hi - grid.lo) / (vectors::kGridPoints - 1)));
+    }
+    return points;
+}
+
+// FNV-1a with 64-bit state, one single's bit pattern a step.
+class Digest {
+public:
+    void add(float x) { state_ = (state_ ^ Bits(x)) * 0x100000001b3ull; }
+    std::uint64_t value() const { return state_; }
+
+private:
+    std::uint64_t state_ = 0xcbf29ce484222325ull;
+};
+
+TEST(DenseGrid, EveryQuantityMatchesTheIndependentTranscription) {
+    std::map<std::string, Digest> digests;
+    const std::vector<float> temps = GridPoints(vectors::kTempGridF);
+    ASSERT_GE(temps.size(), 50000u);
+    // The grids reach both ends of the range.
+    EXPECT_EQ(Bits(temps.front()), Bits(32.0f));
+    EXPECT_EQ(Bits(temps.back()), Bits(440.3f));
+    for (const float tempF : temps) {
+        const float psia = steam::SatPressure(tempF);
+        digests["SatPressure"].add(psia);
+        digests["PsiaToMks(SatPressure)"].add(steam::PsiaToMks(psia));
+        for (const UnitSystem system : {UnitSystem::FPS, UnitSystem::MKS}) {
+            const SatProps props = steam::EvalSatProps(tempF, system);
+            for (const auto& f : kFields) {
+                digests[std::string(f.name) + " " + SystemName(system)].add(props.*f.member);
+            }
+        }
+    }
+    const std::vector<float> psia = GridPoints(vectors::kPsiaGrid);
+    EXPECT_EQ(Bits(psia.back()), Bits(396.6058f));
+    for (const float p : psia) {
+        digests["SatTemperature"].add(steam::SatTemperature(p));
+    }
+    const std::vector<float> mks = GridPoints(vectors::kMksPressureGrid);
+    EXPECT_EQ(Bits(mks.front()), Bits(0.00625f));
+    EXPECT_EQ(Bits(mks.back()), Bits(26.98f));
+    for (const float p : mks) {
+        const float fromMks = steam::MksToPsia(p);
+        const float tempF = steam::SatTemperature(fromMks);
+        digests["MksToPsia"].add(fromMks);
+        digests["SatTemperature(MksToPsia)"].add(tempF);
+        digests["DegFToDegC(SatTemperature(MksToPsia))"].add(steam::DegFToDegC(tempF));
+    }
+
+    EXPECT_EQ(digests.size(), std::size(vectors::kGridDigests));
+    for (const auto& expected : vectors::kGridDigests) {
+        SCOPED_TRACE(expected.quantity);
+        const auto found = digests.find(expected.quantity);
+        ASSERT_NE(found, digests.end());
+        EXPECT_EQ(found->second.value(), expected.fnv1a)
+            << "some of the " << vectors::kGridPoints << " grid points give other bits";
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Floating-point faults
 
 struct FaultCase {

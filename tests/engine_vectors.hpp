@@ -62,5 +62,64 @@ inline constexpr Props kEvalSatProps[] = {
     {0x1.b84cccp+8f, steam::UnitSystem::MKS, {0x1.3db7c8p-10f, 0x1.9fb136p+9f, 0x1.3307eep-4f, 0x1.aae6ccp+3f, 0x1.d38aap+7f, 0x1.522848p+9f, 0x1.ba8a04p+8f, 0x1.1c3a9ep+0f, 0x1.8f0e72p-1f, 0x1.5b9cdp-2f, 0x1.e9d83ep-5f, 0x1.19f35ap-1f, 0x1.297f6p-5f, 0x1.8ddfeep-1f, 0x1.466f4ap+0f}}, // 440.299988 deg F
 };
 
+// Dense grids across the range, kGridPoints points each: point i is
+// single(lo + i * (hi - lo) / (kGridPoints - 1)), evaluated left to right in double.
+struct Grid {
+    double lo;
+    double hi;
+};
+inline constexpr int kGridPoints = 60000;
+inline constexpr Grid kTempGridF{32.0, 440.3};
+inline constexpr Grid kPsiaGrid{0.092, 396.6058};
+inline constexpr Grid kMksPressureGrid{0.00625, 26.98};
+
+struct Digest {
+    const char* quantity;
+    unsigned long long fnv1a;
+};
+
+// FNV-1a (64-bit state, one 32-bit word a step) over the bits of each quantity in grid
+// order: on kTempGridF the saturation pressure, its MKS value and every property in
+// both systems; on kPsiaGrid the boiling temperature; on kMksPressureGrid the psia
+// value, its boiling temperature and that in deg C.
+inline constexpr Digest kGridDigests[] = {
+    {"SatPressure", 0x4a45a9340518b125ull},
+    {"PsiaToMks(SatPressure)", 0x840fe916f204bb42ull},
+    {"SWSV FPS", 0x363f64c234523cefull},
+    {"SWD FPS", 0xb4dbe1ea367b681dull},
+    {"SVSV FPS", 0x5469ff20a7a4624aull},
+    {"SVD FPS", 0xc1ef6197a1e55528ull},
+    {"SLE FPS", 0xa37dd540ccbb888bull},
+    {"SVE FPS", 0x18616822363fdc4full},
+    {"HV FPS", 0x38027b0f8f15d767ull},
+    {"SLSH FPS", 0xfe0295e5b0aa7dd7ull},
+    {"SVSH FPS", 0x1cb5ee121c5aa5ccull},
+    {"WV FPS", 0x9cfc8d6db2717addull},
+    {"VV FPS", 0x7fc02bbb79033ba2ull},
+    {"WTC FPS", 0x9311eeeca2ca7f7eull},
+    {"VTC FPS", 0x8b771f9b50da9987ull},
+    {"WPN FPS", 0x3d59e2601e6313a9ull},
+    {"VPN FPS", 0x0facf27c0f40286eull},
+    {"SWSV MKS", 0xeb77381b532c4625ull},
+    {"SWD MKS", 0x0d8f7f99519b8f88ull},
+    {"SVSV MKS", 0xd795b3843eb11d42ull},
+    {"SVD MKS", 0xc10a3001de83292cull},
+    {"SLE MKS", 0xad333f5ee9c8b481ull},
+    {"SVE MKS", 0x4b4c6bf2ff0cb49aull},
+    {"HV MKS", 0xba4b777afa2a05d2ull},
+    {"SLSH MKS", 0xfe0295e5b0aa7dd7ull},
+    {"SVSH MKS", 0x1cb5ee121c5aa5ccull},
+    {"WV MKS", 0x4a3699ebce4ab044ull},
+    {"VV MKS", 0x916ad1553b0a9a85ull},
+    {"WTC MKS", 0x028b3606a00a78b6ull},
+    {"VTC MKS", 0xf112a6126a940780ull},
+    {"WPN MKS", 0x3d59e2601e6313a9ull},
+    {"VPN MKS", 0x0facf27c0f40286eull},
+    {"SatTemperature", 0x7536e0e54832337eull},
+    {"MksToPsia", 0x9198a4ac9a820526ull},
+    {"SatTemperature(MksToPsia)", 0x5d7315855cbc09fcull},
+    {"DegFToDegC(SatTemperature(MksToPsia))", 0xf21e07b7cabd327bull},
+};
+
 } // namespace vectors
 // clang-format on

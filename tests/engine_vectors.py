@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes tests/engine_vectors.hpp: expected single-precision results of the engine.
 
+Besides a few exact vectors it writes digests of a dense grid across the whole range, so that
+a build that rounds differently anywhere (another compiler, flag or architecture) fails.
+
 This is a second, independent transcription of the correlations: every formula evaluated in
 double precision with its grouping as written, squares and cubes through pow, one rounding to
 single at the end, MKS values as the FPS single times the factor. Run it with python3 from the
@@ -67,6 +70,64 @@ def props(T, mks):
     return [r[k] for k in FIELDS]
 
 
+def mks_to_psia(p):
+    return single(p * 14.7)
+
+
+def psia_to_mks(p):
+    return single(p / 14.7)
+
+
+def deg_f_to_deg_c(t):
+    return single((t - 32.0) / 1.8)
+
+
+# The dense grid: point i of GRID_POINTS is single(lo + i * (hi - lo) / (GRID_POINTS - 1)),
+# evaluated left to right in double; the C++ test builds it the same way.
+GRID_POINTS = 60000
+GRID_RANGES = {'kTempGridF': (32.0, 440.3), 'kPsiaGrid': (0.092, 396.6058),
+               'kMksPressureGrid': (0.00625, 26.98)}
+
+
+def grid(name):
+    lo, hi = GRID_RANGES[name]
+    return [single(lo + i * (hi - lo) / (GRID_POINTS - 1)) for i in range(GRID_POINTS)]
+
+
+FNV_OFFSET = 0xcbf29ce484222325
+FNV_PRIME = 0x100000001b3
+MASK = (1 << 64) - 1
+
+
+def digest(values):
+    """FNV-1a with 64-bit state over the bit patterns of singles, one 32-bit word a step."""
+    h = FNV_OFFSET
+    for v in values:
+        h = ((h ^ struct.unpack('<I', struct.pack('<f', v))[0]) * FNV_PRIME) & MASK
+    return h
+
+
+def grid_digests():
+    """(quantity, digest) pairs over the grids, in the order the C++ test computes them."""
+    temps = grid('kTempGridF')
+    columns = {'SatPressure': [], 'PsiaToMks(SatPressure)': []}
+    for t in temps:
+        p = sat_pressure(t)
+        columns['SatPressure'].append(p)
+        columns['PsiaToMks(SatPressure)'].append(psia_to_mks(p))
+    for mks in (False, True):
+        rows = [props(t, mks) for t in temps]
+        for k, field in enumerate(FIELDS):
+            columns[f'{field} {"MKS" if mks else "FPS"}'] = [r[k] for r in rows]
+    columns['SatTemperature'] = [sat_temperature(p) for p in grid('kPsiaGrid')]
+    psia = [mks_to_psia(p) for p in grid('kMksPressureGrid')]
+    columns['MksToPsia'] = psia
+    columns['SatTemperature(MksToPsia)'] = [sat_temperature(p) for p in psia]
+    columns['DegFToDegC(SatTemperature(MksToPsia))'] = [
+        deg_f_to_deg_c(t) for t in columns['SatTemperature(MksToPsia)']]
+    return [(name, digest(values)) for name, values in columns.items()]
+
+
 def lit(x):
     """A C++ hexadecimal float literal of the single x: exact, no decimal rounding."""
     if x == 0.0:
@@ -112,6 +173,29 @@ def main():
             system = 'steam::UnitSystem::' + ('MKS' if mks else 'FPS')
             values = ', '.join(lit(v) for v in props(t, mks))
             out.append(f'    {{{lit(t)}, {system}, {{{values}}}}}, // {t:.9g} deg F')
+    out.append('};\n')
+    out.append('// Dense grids across the range, kGridPoints points each: point i is')
+    out.append('// single(lo + i * (hi - lo) / (kGridPoints - 1)), evaluated left to right in double.')
+    out.append('struct Grid {')
+    out.append('    double lo;')
+    out.append('    double hi;')
+    out.append('};')
+    out.append(f'inline constexpr int kGridPoints = {GRID_POINTS};')
+    for name, (lo, hi) in GRID_RANGES.items():
+        out.append(f'inline constexpr Grid {name}{{{lo!r}, {hi!r}}};')
+    out.append('')
+    out.append('struct Digest {')
+    out.append('    const char* quantity;')
+    out.append('    unsigned long long fnv1a;')
+    out.append('};')
+    out.append('')
+    out.append('// FNV-1a (64-bit state, one 32-bit word a step) over the bits of each quantity in grid')
+    out.append('// order: on kTempGridF the saturation pressure, its MKS value and every property in')
+    out.append('// both systems; on kPsiaGrid the boiling temperature; on kMksPressureGrid the psia')
+    out.append('// value, its boiling temperature and that in deg C.')
+    out.append('inline constexpr Digest kGridDigests[] = {')
+    for name, h in grid_digests():
+        out.append(f'    {{"{name}", 0x{h:016x}ull}},')
     out.append('};\n')
     out.append('} // namespace vectors')
     out.append('// clang-format on')
