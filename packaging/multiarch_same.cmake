@@ -14,10 +14,13 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE "${tree}")
     execute_process(COMMAND dpkg-deb --raw-extract "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
     file(READ "${tree}/DEBIAN/control" control)
-    if(NOT control MATCHES "\nMulti-Arch:")
-        string(REGEX REPLACE "(\nArchitecture: [^\n]*\n)" "\\1Multi-Arch: same\n"
-               control "${control}")
-        file(WRITE "${tree}/DEBIAN/control" "${control}")
+    if(NOT control MATCHES "(^|\n)Multi-Arch:")
+        string(REGEX REPLACE "(^|\n)(Architecture: [^\n]*\n)" "\\1\\2Multi-Arch: same\n"
+               marked "${control}")
+        if(marked STREQUAL control)
+            message(FATAL_ERROR "${deb}: no Architecture field to mark")
+        endif()
+        file(WRITE "${tree}/DEBIAN/control" "${marked}")
     endif()
     execute_process(COMMAND dpkg-deb --root-owner-group --build "${tree}" "${deb}"
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian packages of satsteam from the default build and checks them without
-# installing anything: what each holds, what the program's and the table tool's packages
-# depend on (the tool: no toolkit), that apt-get could install them (--simulate), that the
-# program, unpacked from its package into a folder of its own, starts on a virtual X server
-# until its main window shows, and that satsteam-table, unpacked alone, writes a table.
+# Builds the Debian packages of satsteam as Debian builds its own and checks them without
+# installing anything: lintian --pedantic on each, what each holds, what the program's and
+# the table tool's packages depend on (the tool: no toolkit), that apt-get could install them
+# (--simulate), that the program, unpacked from its package into a folder of its own, starts
+# on a virtual X server until its main window shows, and that satsteam-table, unpacked alone,
+# writes a table.
 #
 # Then, only where no satsteam package of any version is installed, it installs the
 # program's and the tool's packages as a user of the system would, checks what a desktop
@@ -90,10 +91,19 @@ starts_on_x() {
 can_be_root ||
     fail "package check: installing the package needs root; run as root or install sudo"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_preset default >/dev/null || fail "package check: the default build failed"
+# Built with the archive's compiler and linker flags, all hardening included. CMake reads no
+# CPPFLAGS, so they go in front of CXXFLAGS, as debhelper does; --fresh, because the flags are
+# read only when a build is first configured.
+(
+    cd "$ROOT"
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+    cmake --preset package --fresh >/dev/null &&
+        cmake --build --preset package --parallel "$(nproc)" >/dev/null
+) || fail "package check: the package build failed"
 
-BUILD="$ROOT/build/default"
-rm -f "$BUILD"/satsteam_*.deb "$BUILD"/satsteam-table_*.deb "$BUILD"/satsteam-dev_*.deb
+BUILD="$ROOT/build/package"
+rm -f "$BUILD"/*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null) || fail "package check: cpack failed in $BUILD"
 one_deb() {
     local debs=("$BUILD/$1"_*.deb)
@@ -107,25 +117,42 @@ table_deb=$(one_deb satsteam-table)
 dev_deb=$(one_deb satsteam-dev)
 check "built ${deb#"$ROOT"/}, ${table_deb#"$ROOT"/} and ${dev_deb#"$ROOT"/}"
 
+# Every package as a distribution checks it. Findings that stand are overridden, each with
+# its reason, in the package itself; anything else lintian prints fails the check.
+all_debs=("$BUILD"/*.deb)
+findings=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+    "${all_debs[@]}" 2>&1 | grep -v '^running with root privileges is not recommended!$') ||
+    true
+[ -z "$findings" ] ||
+    fail "package check: lintian --pedantic has findings:"$'\n'"$findings"
+check "lintian --pedantic: no findings in ${all_debs[*]##*/}"
+
 # What each package holds.
 holds "$deb" \
     '\./usr/bin/satsteam' \
     '\./usr/share/applications/satsteam\.desktop' \
-    '\./usr/share/icons/hicolor/16x16/apps/satsteam\.png' \
-    '\./usr/share/icons/hicolor/32x32/apps/satsteam\.png' \
+    '\./usr/share/icons/hicolor/(16x16|32x32|48x48|64x64|128x128|256x256)/apps/satsteam\.png' \
+    '\./usr/share/icons/hicolor/scalable/apps/satsteam\.svg' \
     '\./usr/share/metainfo/org\.example\.satsteam\.metainfo\.xml' \
-    '\./usr/share/man/man1/satsteam\.1\.gz'
+    '\./usr/share/man/man1/satsteam\.1\.gz' \
+    '\./usr/share/doc/satsteam/(copyright|changelog\.gz)'
 holds "$table_deb" \
     '\./usr/bin/satsteam-table' \
-    '\./usr/share/man/man1/satsteam-table\.1\.gz'
+    '\./usr/share/man/man1/satsteam-table\.1\.gz' \
+    '\./usr/share/doc/satsteam-table/(copyright|changelog\.gz)'
+# The library and its packages in the multiarch folder, as dpkg-architecture names it.
+multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
 holds "$dev_deb" \
     '\./usr/include/satsteam/engine/saturation\.hpp' \
-    '\./usr/lib/(.+/)?libsatsteam_engine\.a' \
-    '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfig\.cmake' \
-    '\./usr/lib/(.+/)?cmake/satsteam/satsteamConfigVersion\.cmake'
+    "\./usr/lib/$multiarch/libsatsteam_engine\.a" \
+    "\./usr/lib/$multiarch/cmake/satsteam/satsteamConfig(Version)?\.cmake" \
+    "\./usr/lib/$multiarch/pkgconfig/satsteam\.pc" \
+    '\./usr/share/doc/satsteam-dev/(copyright|changelog\.gz)'
+[ "$(dpkg-deb -f "$dev_deb" Multi-Arch)" = same ] ||
+    fail "package check: $(basename "$dev_deb") is not marked Multi-Arch: same"
 check "the packages hold the program, desktop entry, icons, AppStream metadata and manual" \
-    "page, the table tool and its manual page, and the engine's library, header and CMake" \
-    "package"
+    "page, the table tool and its manual page, and the engine's library, header, CMake" \
+    "package and pkg-config file; each package with its copyright and changelog"
 
 # What the program's package depends on: the toolkit, read off the program.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -219,8 +246,8 @@ check "installed $(dpkg-query -W -f='${Package} ${Version}, ' satsteam satsteam-
 
 for path in /usr/bin/satsteam \
     /usr/share/applications/satsteam.desktop \
-    /usr/share/icons/hicolor/16x16/apps/satsteam.png \
-    /usr/share/icons/hicolor/32x32/apps/satsteam.png \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/satsteam.png \
+    /usr/share/icons/hicolor/scalable/apps/satsteam.svg \
     /usr/share/metainfo/org.example.satsteam.metainfo.xml \
     /usr/share/man/man1/satsteam.1.gz \
     /usr/bin/satsteam-table \
