@@ -54,10 +54,14 @@ void CheckDisplay(float value) {
                     text.c_str(), back);
         return;
     }
-    // Half a unit of the seventh digit, with room for the rounding of the double read back.
-    const double halfUnit = 0.5 * std::pow(10.0, LeadExponent(text) - 6) * (1 + 1e-9);
+    // Half a unit of the seventh digit, with room for the rounding of the double read back: a
+    // single on a tie (8.0390625 shown as 8.039062) is off by exactly half a unit before that
+    // rounding, which can add an ulp of the double, far more than a relative 1e-9 of the unit.
+    const double halfUnit = 0.5 * std::pow(10.0, LeadExponent(text) - 6);
+    const double slack = 2 * std::fabs(back - std::nextafter(back, 0.0));
     const double error = std::fabs(back - static_cast<double>(value));
-    fuzz::Check(error <= halfUnit, "%a shown as %s reads back as %a, off by %g (half a unit %g)",
+    fuzz::Check(error <= halfUnit + slack,
+                "%a shown as %s reads back as %a, off by %g (half a unit %g)",
                 static_cast<double>(value), text.c_str(), back, error, halfUnit);
 }
 
