@@ -15,7 +15,7 @@ namespace satsteam::bench {
 struct Ratio {
     std::string measured; // benchmark name as the table prints it
     std::string floor;    // the same for the floor it is compared with
-    double goal;          // the ratio it must not exceed
+    double goal;          // the ratio it must not exceed; 0 for a ratio shown for information
 };
 
 namespace detail {
@@ -62,6 +62,11 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
             continue;
         }
         const double value = measured->second / floor->second;
+        if (ratio.goal <= 0.0) {
+            std::printf("ratio %s / %s = %.2f\n", ratio.measured.c_str(), ratio.floor.c_str(),
+                        value);
+            continue;
+        }
         const bool met = value <= ratio.goal;
         std::printf("ratio %s / %s = %.2f (goal <= %.2f): %s\n", ratio.measured.c_str(),
                     ratio.floor.c_str(), value, ratio.goal, met ? "met" : "NOT MET");

@@ -430,9 +430,15 @@ void FRMWATERANDSTEAM::showNotice(const QString& text, const QString& title) {
 }
 
 void FRMWATERANDSTEAM::setBackColour(int index, const QColor& colour) {
-    QPalette palette = Text1[index]->palette();
+    QLineEdit* box = Text1[index];
+    QPalette palette = box->palette();
     design::SetColour(palette, QPalette::Base, colour);
-    Text1[index]->setPalette(palette);
+    // Setting a palette costs even when it equals the one in place (it is resolved against
+    // the inherited one and announced to the box); a box already in the colour keeps it.
+    if (palette == box->palette() && palette.resolveMask() == box->palette().resolveMask()) {
+        return;
+    }
+    box->setPalette(palette);
 }
 
 void FRMWATERANDSTEAM::emptyBoxesFrom(int first) {
