@@ -1091,13 +1091,7 @@ private slots:
     void comingBackFromAnotherOwnWindowFocusesTheTemperatureEntry() {
         chooseMks();
         type(box(1), QStringLiteral("1"));
-        QWidget other;
-        other.setWindowTitle(QStringLiteral("another window of the program"));
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QVERIFY(ui_support::LeaveAndComeBack(*window));
         QCOMPARE(QApplication::focusWidget(), box(0));
         // The unit system stays as it was.
         QVERIFY(action("MNUMKS")->isChecked());

@@ -171,13 +171,7 @@ private slots:
         control("Command3")->setFocus();
         scrollToBottom();
         QVERIFY(!whollyInView(control("Text1_0")));
-        QWidget other;
-        other.setWindowTitle(QStringLiteral("another window of the program"));
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QVERIFY(ui_support::LeaveAndComeBack(*window));
         QCOMPARE(QApplication::focusWidget(), control("Text1_0"));
         QVERIFY(whollyInView(control("Text1_0")));
     }

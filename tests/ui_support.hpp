@@ -264,6 +264,20 @@ inline void VerifyNoUnexpectedBoxes(MessageBoxGuard& guard) {
              qPrintable(QStringLiteral("unexpected message boxes:\n") + boxes.join(u'\n')));
 }
 
+/// Makes another window of the program the active one, then `window` again, as a user does who
+/// comes back to it. False where either window did not become active.
+inline bool LeaveAndComeBack(QWidget& window) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window of the program"));
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other)) {
+        return false;
+    }
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 /// Unloads every window left loaded, hidden or pending deletion.
 inline void UnloadAll() {
     QWidgetList forms = QApplication::topLevelWidgets();
