@@ -320,6 +320,28 @@ private slots:
         }
     }
 
+    // Palettes are built once per application palette: one changed since the last window
+    // (a new desktop theme) must reach the colours the design leaves to the platform.
+    void aWindowMadeAfterThePaletteChangedTakesItsColours() {
+        ui_support::UnloadAll();
+        const QPalette original = QApplication::palette();
+        QPalette changed = original;
+        changed.setColor(QPalette::WindowText, QColor(0, 0, 96));
+        changed.setColor(QPalette::Text, QColor(96, 0, 0));
+        QApplication::setPalette(changed);
+        window = new FRMWATERANDSTEAM;
+        const QColor labelText = label("Label1")->palette().color(QPalette::WindowText);
+        const QColor comboText = combo()->palette().color(QPalette::Text);
+        ui_support::UnloadAll();
+        QApplication::setPalette(original);
+        window = new FRMWATERANDSTEAM;
+
+        QCOMPARE(labelText, QColor(0, 0, 96));
+        QCOMPARE(comboText, QColor(96, 0, 0));
+        QCOMPARE(label("Label1")->palette().color(QPalette::WindowText),
+                 original.color(QPalette::WindowText));
+    }
+
     void menusHaveTheirCaptionsAndShortcuts() {
         const std::array<std::tuple<const char*, const char*, QKeySequence>, 6> items{{
             {"MNUFPS", "&FPS", QKeySequence(QStringLiteral("Ctrl+F"))},

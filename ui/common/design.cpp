@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLatin1String>
 #include <QWidget>
 
@@ -21,14 +22,30 @@ struct Face {
 // where their blanks put the break.
 Face DesignFace() {
     static const Face face = [] {
-        for (const char* design : {kFace, "Microsoft Sans Serif"}) {
-            if (QFontDatabase::hasFamily(QLatin1String(design))) {
-                return Face{QLatin1String(design), 100};
+        struct Candidate {
+            const char* family;
+            int narrowedStretch;
+        };
+        constexpr std::array kCandidates{
+            Candidate{kFace, 100},
+            Candidate{"Microsoft Sans Serif", 100},
+            Candidate{"Liberation Sans", 92},
+            Candidate{"Arimo", 92},
+            Candidate{"Arial", 92},
+            Candidate{"Helvetica", 92},
+        };
+        // The installed families are searched by name first. Asking the database for each
+        // name has fontconfig resolve it as an alias, a substitution per name that the
+        // start can do without where one of them is installed as such.
+        const QStringList installed = QFontDatabase::families();
+        for (const Candidate& candidate : kCandidates) {
+            if (installed.contains(QLatin1String(candidate.family), Qt::CaseInsensitive)) {
+                return Face{QLatin1String(candidate.family), candidate.narrowedStretch};
             }
         }
-        for (const char* standIn : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (QFontDatabase::hasFamily(QLatin1String(standIn))) {
-                return Face{QLatin1String(standIn), 92};
+        for (const Candidate& candidate : kCandidates) {
+            if (QFontDatabase::hasFamily(QLatin1String(candidate.family))) {
+                return Face{QLatin1String(candidate.family), candidate.narrowedStretch};
             }
         }
         return Face{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 92};
@@ -96,7 +113,15 @@ QColor MenuBackground() {
 }
 
 QPalette OwnPalette(const QWidget& widget) {
-    QPalette palette = QApplication::palette(&widget);
+    // Built once for each palette the application gives a class of control: a window makes
+    // many controls of a few classes, and setting every colour of a palette is dear. Keyed
+    // by the palette itself, so a changed application palette is built anew.
+    static QHash<qint64, QPalette> built;
+    const QPalette base = QApplication::palette(&widget);
+    if (const auto found = built.constFind(base.cacheKey()); found != built.cend()) {
+        return *found;
+    }
+    QPalette palette = base;
     for (const auto group : kColourGroups) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto r = static_cast<QPalette::ColorRole>(role);
@@ -108,6 +133,7 @@ QPalette OwnPalette(const QWidget& widget) {
     for (const auto role : kTextRoles) {
         palette.setColor(QPalette::Disabled, role, GreyedText());
     }
+    built.insert(base.cacheKey(), palette);
     return palette;
 }
 
