@@ -3,10 +3,15 @@
 
 Builds both programs and the first-paint hook in the build tree, starts an Xvfb server
 (xcb platform) with openbox on it, the window manager that maximises a window as a desktop
-does (without one a maximised window keeps the size it asked for), then starts the two programs alternately, eleven times each after one
-unmeasured start of each, and prints the medians of the time from starting a program to
-its first painted window and of its peak resident size, with the two ratios. The hook
+does (without one a maximised window keeps the size it asked for), then starts the
+programs alternately, eleven times each after one unmeasured start of each, and prints the
+medians of the time from starting a program to its first painted window and of its peak
+resident size, with the two ratios of satsteam to the bare window. The hook
 (bench/first_paint_hook.cpp, preloaded) ends each program right after its first paint.
+
+A third program, the bare window showing one line of text, is measured with them and its
+ratios are printed for information: they are what any window that draws text pays beyond
+the bare one, which draws none and so never reads the font configuration.
 
 Usage: bench/startup.py [BUILD_DIR]   (default: build/default of this tree)
 Exit status 1 if a ratio is above its goal. A benchmark run by hand, not a test.
@@ -57,17 +62,17 @@ def start_window_manager(display):
     sys.exit("startup.py: openbox did not take the screen")
 
 
-def start_once(program, environment):
-    """Milliseconds to the first paint and peak resident MiB of one start of program."""
+def start_once(command, environment):
+    """Milliseconds to the first paint and peak resident MiB of one start of command."""
     began = time.perf_counter()
-    child = subprocess.Popen([program], env=environment, stdout=subprocess.PIPE,
+    child = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
     line = child.stdout.readline()
     painted = time.perf_counter()
     _, status, usage = os.wait4(child.pid, 0)
     child.stdout.close()
     if line != b"painted\n" or status != 0:
-        sys.exit(f"startup.py: {program} ended without painting (status {status})")
+        sys.exit(f"startup.py: {command[0]} ended without painting (status {status})")
     return (painted - began) * 1000.0, usage.ru_maxrss / 1024.0
 
 
@@ -77,9 +82,11 @@ def main():
                             else os.path.join(root, "build", "default"))
     subprocess.run(["cmake", "--build", build, "-j8", "--target", "satsteam", "bare_window",
                     "first_paint_hook"], check=True, stdout=subprocess.DEVNULL)
+    bare = os.path.join(build, "bench", "bare_window")
     programs = {
-        "satsteam": os.path.join(build, "app", "satsteam"),
-        "bare window": os.path.join(build, "bench", "bare_window"),
+        "satsteam": [os.path.join(build, "app", "satsteam")],
+        "bare window": [bare],
+        "bare + text": [bare, "WATER AND SATURATED STEAM PROPERTIES"],
     }
     hook = os.path.join(build, "bench", "libfirst_paint_hook.so")
 
@@ -96,7 +103,7 @@ def main():
         times = {name: [] for name in programs}
         memory = {name: [] for name in programs}
         for run in range(RUNS):
-            # Alternated, and which goes first alternates too.
+            # Alternated, and the order reverses on every other run.
             order = list(programs.items())
             if run % 2:
                 order.reverse()
@@ -111,6 +118,9 @@ def main():
         server.wait()
         shutil.rmtree(runtime, ignore_errors=True)
 
+    def ratio(name, values):
+        return statistics.median(values[name]) / statistics.median(values["bare window"])
+
     status = 0
     for name in programs:
         print(f"{name:12} first paint {statistics.median(times[name]):7.1f} ms   "
@@ -118,11 +128,11 @@ def main():
               f"(medians of {RUNS})")
     for what, values, goal, unit in (("first paint", times, TIME_GOAL, "time"),
                                      ("peak resident", memory, MEMORY_GOAL, "memory")):
-        ratio = statistics.median(values["satsteam"]) / statistics.median(values["bare window"])
-        met = ratio <= goal
+        met = ratio("satsteam", values) <= goal
         status |= not met
-        print(f"ratio satsteam / bare window, {what}: {ratio:.2f} "
+        print(f"ratio satsteam / bare window, {what}: {ratio('satsteam', values):.2f} "
               f"(goal <= {goal:.2f}): {'met' if met else 'NOT MET'}")
+        print(f"  for information, bare + text / bare window: {ratio('bare + text', values):.2f}")
     return status
 
 
