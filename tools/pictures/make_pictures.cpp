@@ -325,6 +325,27 @@ const QList<QRgb> kPalette = {
     qRgb(70, 122, 176),  qRgb(120, 168, 214), qRgb(190, 216, 240), qRgb(14, 24, 40),
 };
 
+// Qt's own conversion out of premultiplied alpha rounds through an approximate reciprocal
+// whose last bit differs between processors, so a half-transparent edge pixel would come out
+// one unit apart from one machine to the next. The large icons, kept in full colour, are
+// painted premultiplied (integer arithmetic throughout) and brought back here with exact
+// rounding instead. The small ones are matched to the palette, which absorbs such a unit.
+QImage straightAlpha(const QImage& premultiplied) {
+    Q_ASSERT(premultiplied.format() == QImage::Format_ARGB32_Premultiplied);
+    QImage out(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = in[x];
+            const int a = qAlpha(c);
+            const auto straight = [a](int v) { return a == 0 ? 0 : (v * 255 + a / 2) / a; };
+            dst[x] = qRgba(straight(qRed(c)), straight(qGreen(c)), straight(qBlue(c)), a);
+        }
+    }
+    return out;
+}
+
 QImage toIndexed(const QImage& argb) {
     QImage out(argb.size(), QImage::Format_Indexed8);
     out.setColorTable(kPalette);
@@ -447,12 +468,14 @@ void paintScalableIcon(QPainter& p) {
 }
 
 QImage largeIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.scale(size / kIconUnits, size / kIconUnits);
-    paintScalableIcon(p);
-    return img;
+    {
+        QPainter p(&img);
+        p.scale(size / kIconUnits, size / kIconUnits);
+        paintScalableIcon(p);
+    }
+    return straightAlpha(img);
 }
 
 bool saveSvgIcon(const QDir& dir, const char* name) {
