@@ -197,15 +197,15 @@ class Ranges(Case):
     """--range: FROM + i*STEP up to TO, a TO within a millionth of STEP included."""
 
     def test_end_points(self):
-        for spec, count, first, last in [
+        for range_text, count, first, last in [
                 ('32:212:30', 7, '32', '212'),
                 ('32:211.99999:30', 7, '32', '212'),  # 1e-5 short: within 30e-6
                 ('32:211.9999:30', 6, '32', '182'),  # 1e-4 short: beyond it
                 ('32:440.3:0.1', 4084, '32', '440.3'),
                 ('100:100:5', 1, '100', '100'),
                 ('32:41:10', 1, '32', '32')]:
-            with self.subTest(spec=spec):
-                rows = self.table('--range', spec)[1:]
+            with self.subTest(range_text=range_text):
+                rows = self.table('--range', range_text)[1:]
                 self.assertEqual((len(rows), rows[0][0], rows[-1][0]), (count, first, last))
 
     def test_pressure_range(self):
