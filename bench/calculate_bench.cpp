@@ -19,7 +19,8 @@ namespace {
 satsteam::FRMWATERANDSTEAM* window = nullptr;
 std::array<QLineEdit*, 17> boxes{};
 
-enum class Paint { SameBoxes, OwnUpdates };
+// None: the key's work alone, its repaint left for after the timed loop.
+enum class Paint { SameBoxes, OwnUpdates, None };
 
 // The boxes marked for painting (in the same-repaint case), then everything marked painted
 // at once, then whatever else the key left pending.
@@ -47,8 +48,11 @@ void Calculate(benchmark::State& state, Paint paint) {
         state.ResumeTiming();
 
         QTest::keyClick(entry, Qt::Key_Return);
-        Repaint(paint);
+        if (paint != Paint::None) {
+            Repaint(paint);
+        }
     }
+    Repaint(Paint::OwnUpdates);
 }
 
 // Shift alone in the same entry, after the same CALCULATE, so that the window shows what it
@@ -76,20 +80,7 @@ BENCHMARK(BM_CalculateOwnRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyChangingNothingOwnRepaint)->Unit(benchmark::kMicrosecond);
 
 // The handler alone, without any repaint.
-void BM_CalculateHandlerOnly(benchmark::State& state) {
-    QLineEdit* entry = boxes[0];
-    bool other = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        entry->setText(other ? QStringLiteral("213") : QStringLiteral("212"));
-        other = !other;
-        Repaint(Paint::OwnUpdates);
-        state.ResumeTiming();
-
-        QTest::keyClick(entry, Qt::Key_Return);
-    }
-    Repaint(Paint::OwnUpdates);
-}
+void BM_CalculateHandlerOnly(benchmark::State& state) { Calculate(state, Paint::None); }
 BENCHMARK(BM_CalculateHandlerOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
