@@ -44,6 +44,17 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 char Separator(Format format) { return format == Format::TSV ? '\t' : ','; }
 
+// One line's cells, appendCell(c) for each column, with the separator between them.
+template <class AppendCell> void AppendCells(std::string& out, std::size_t columns,
+                                             std::string_view separator, AppendCell appendCell) {
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c != 0) {
+            out.append(separator);
+        }
+        appendCell(c);
+    }
+}
+
 } // namespace
 
 TableWriter::TableWriter(Format format, Units units, std::size_t columns, std::FILE* out)
@@ -53,39 +64,34 @@ TableWriter::TableWriter(Format format, Units units, std::size_t columns, std::F
 
 void TableWriter::Begin() {
     const auto& unitTexts = ColumnUnits(units_);
+    const char separator = Separator(format_);
     switch (format_) {
     case Format::Text:
-        for (std::size_t c = 0; c < columns_; ++c) {
-            buffer_.append(c == 0 ? "" : kTextGap);
+        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
             AppendRight(buffer_, kColumnKeys[c], TextWidth(kColumnKeys[c], unitTexts[c]));
-        }
+        });
         buffer_ += '\n';
-        for (std::size_t c = 0; c < columns_; ++c) {
-            buffer_.append(c == 0 ? "" : kTextGap);
+        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
             AppendRight(buffer_, unitTexts[c], TextWidth(kColumnKeys[c], unitTexts[c]));
-        }
+        });
         buffer_ += '\n';
         break;
     case Format::CSV:
     case Format::TSV:
-        for (std::size_t c = 0; c < columns_; ++c) {
-            if (c != 0) {
-                buffer_ += Separator(format_);
-            }
+        AppendCells(buffer_, columns_, {&separator, 1}, [&](std::size_t c) {
             AppendDelimited(buffer_,
                             std::string(kColumnKeys[c]) + " [" + std::string(unitTexts[c]) + "]",
-                            Separator(format_));
-        }
+                            separator);
+        });
         buffer_ += '\n';
         break;
     case Format::JSON:
         buffer_ += "{\"units\": {";
-        for (std::size_t c = 0; c < columns_; ++c) {
-            buffer_.append(c == 0 ? "" : ", ");
+        AppendCells(buffer_, columns_, ", ", [&](std::size_t c) {
             AppendJsonString(buffer_, kColumnKeys[c]);
             buffer_ += ": ";
             AppendJsonString(buffer_, unitTexts[c]);
-        }
+        });
         buffer_ += "},\n \"rows\": [";
         break;
     }
@@ -96,37 +102,32 @@ void TableWriter::Add(const Row& row) {
     const auto text = [&](std::size_t c) {
         return std::string_view(number, WriteSingleText(number, row[c]) - number);
     };
+    const char separator = Separator(format_);
     switch (format_) {
     case Format::Text: {
         const auto& unitTexts = ColumnUnits(units_);
-        for (std::size_t c = 0; c < columns_; ++c) {
-            buffer_.append(c == 0 ? "" : kTextGap);
+        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
             AppendRight(buffer_, text(c), TextWidth(kColumnKeys[c], unitTexts[c]));
-        }
+        });
         buffer_ += '\n';
         break;
     }
     case Format::CSV:
     case Format::TSV:
         // Numbers never need quoting.
-        for (std::size_t c = 0; c < columns_; ++c) {
-            if (c != 0) {
-                buffer_ += Separator(format_);
-            }
-            buffer_.append(text(c));
-        }
+        AppendCells(buffer_, columns_, {&separator, 1},
+                    [&](std::size_t c) { buffer_.append(text(c)); });
         buffer_ += '\n';
         break;
     case Format::JSON:
         // The shown form is a JSON number as it stands: an optional minus, no leading zero,
         // an optional fraction and an exponent "E-05".
         buffer_.append(firstRow_ ? "\n  {" : ",\n  {");
-        for (std::size_t c = 0; c < columns_; ++c) {
-            buffer_.append(c == 0 ? "" : ", ");
+        AppendCells(buffer_, columns_, ", ", [&](std::size_t c) {
             AppendJsonString(buffer_, kColumnKeys[c]);
             buffer_ += ": ";
             buffer_.append(text(c));
-        }
+        });
         buffer_ += '}';
         break;
     }
