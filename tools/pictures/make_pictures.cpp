@@ -214,24 +214,29 @@ QImage steamLayer(int w, int h) {
     return layer;
 }
 
-// Left panel: a flanged pipe from the left inside a plant hall, blowing off sideways.
-QImage hallPanel() {
+// One print's background, 300 x 324, in the grey that shade(x, y) gives each pixel.
+template <class Shade> QImage greyPanel(Shade shade) {
     QImage img(300, 324, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            double v;
-            if (y < 258) { // corrugated wall with a seam and grime
-                v = 58 - 0.04 * y + 7 * std::sin(x * 2 * std::numbers::pi / 13.0) +
-                    26 * (fbm(x / 60.0, y / 25.0, 11) - 0.5);
-                if (y > 96 && y < 100)
-                    v -= 18;
-            } else { // concrete floor, lighter towards the front
-                v = 78 + 0.5 * (y - 258) + 22 * (fbm(x / 20.0, y / 6.0, 12) - 0.5);
-            }
-            row[x] = grey(v).rgb();
+            row[x] = grey(shade(x, y)).rgb();
         }
     }
+    return img;
+}
+
+// Left panel: a flanged pipe from the left inside a plant hall, blowing off sideways.
+QImage hallPanel() {
+    QImage img = greyPanel([](int x, int y) {
+        if (y < 258) { // corrugated wall with a seam and grime
+            const double v = 58 - 0.04 * y + 7 * std::sin(x * 2 * std::numbers::pi / 13.0) +
+                             26 * (fbm(x / 60.0, y / 25.0, 11) - 0.5);
+            return y > 96 && y < 100 ? v - 18 : v;
+        }
+        // concrete floor, lighter towards the front
+        return 78 + 0.5 * (y - 258) + 22 * (fbm(x / 20.0, y / 6.0, 12) - 0.5);
+    });
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double cy = 150, r = 15;
@@ -257,26 +262,21 @@ QImage hallPanel() {
 // Right panel: a vent pipe rising from below against an overcast sky, the plume leaning in the
 // wind.
 QImage skyPanel() {
-    QImage img(300, 324, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            double v = 88 + 0.17 * y + 30 * (fbm(x / 90.0, y / 40.0, 41) - 0.5);
-            // Plant buildings far behind, hazy: a sawtooth roof, a block and a chimney.
-            double roof = 262;
-            if (x >= 50 && x < 150)
-                roof = 248 - 0.6 * ((x - 50) % 25);
-            else if (x >= 150 && x < 215)
-                roof = 236;
-            else if (x >= 215)
-                roof = 254;
-            if (x >= 236 && x < 248)
-                roof = 196;
-            if (y > roof)
-                v = 72 - 0.15 * (y - roof) + 10 * (fbm(x / 8.0, y / 8.0, 42) - 0.5);
-            row[x] = grey(v).rgb();
-        }
-    }
+    QImage img = greyPanel([](int x, int y) {
+        // Plant buildings far behind, hazy: a sawtooth roof, a block and a chimney.
+        double roof = 262;
+        if (x >= 50 && x < 150)
+            roof = 248 - 0.6 * ((x - 50) % 25);
+        else if (x >= 150 && x < 215)
+            roof = 236;
+        else if (x >= 215)
+            roof = 254;
+        if (x >= 236 && x < 248)
+            roof = 196;
+        if (y > roof)
+            return 72 - 0.15 * (y - roof) + 10 * (fbm(x / 8.0, y / 8.0, 42) - 0.5);
+        return 88 + 0.17 * y + 30 * (fbm(x / 90.0, y / 40.0, 41) - 0.5);
+    });
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = 96, top = 228, r = 13;
