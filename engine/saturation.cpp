@@ -50,13 +50,7 @@ float Reciprocal(const char* operation, float volume) {
     return Result(operation, 1.0 / volume);
 }
 
-// Range bounds and branch points are singles and are compared as singles.
-constexpr float kMinTempF = 32.0f;
-constexpr float kMaxTempF = 440.3f;
-constexpr float kMinPsia = 0.092f;
-constexpr float kMaxPsia = 396.6058f;
-constexpr float kMinMks = 0.00625f;
-constexpr float kMaxMks = 26.98f;
+// Branch points are singles and are compared as singles.
 constexpr float kSlshSplitF = 250.0f;
 constexpr float kWpnLowF = 53.3f;
 constexpr float kWpnHighF = 260.3f;

@@ -38,6 +38,22 @@ struct SatProps {
     float VPN;  ///< vapour Prandtl number [-]
 };
 
+/// Member pointers to the fifteen properties in the order of the result boxes and of every
+/// table: specific volumes and densities, enthalpies, specific heats, viscosities,
+/// thermal conductivities, Prandtl numbers; liquid before vapour.
+constexpr float SatProps::*const kSatPropsOrder[15] = {
+    &SatProps::SWSV, &SatProps::SWD, &SatProps::SVSV, &SatProps::SVD,  &SatProps::SLE,
+    &SatProps::SVE,  &SatProps::HV,  &SatProps::SLSH, &SatProps::SVSH, &SatProps::WV,
+    &SatProps::VV,   &SatProps::WTC, &SatProps::VTC,  &SatProps::WPN,  &SatProps::VPN};
+
+// The saturation line's bounds, inclusive; entries are compared with them as singles.
+constexpr float kMinTempF = 32.0f;    ///< lowest boiling temperature [deg F]
+constexpr float kMaxTempF = 440.3f;   ///< highest boiling temperature [deg F]
+constexpr float kMinPsia = 0.092f;    ///< lowest saturation pressure [psia]
+constexpr float kMaxPsia = 396.6058f; ///< highest saturation pressure [psia]
+constexpr float kMinMks = 0.00625f;   ///< lowest saturation pressure [psia / 14.7]
+constexpr float kMaxMks = 26.98f;     ///< highest saturation pressure [psia / 14.7]
+
 /// A floating-point fault in a correlation: a non-positive or non-finite argument where a
 /// logarithm or a division needs a positive one, or a result that is not finite. The
 /// message starts with the name of the failing operation.

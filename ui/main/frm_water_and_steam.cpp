@@ -1,5 +1,6 @@
 #include "ui/main/frm_water_and_steam.hpp"
 
+#include "engine/calculate.hpp"
 #include "ui/auxiliary/forms.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
@@ -465,47 +466,47 @@ void FRMWATERANDSTEAM::Command1_Click() {
         return;
     }
 
+    const UnitSystem system = MNUFPS->isChecked() ? UnitSystem::FPS : UnitSystem::MKS;
     if (!temperature.isEmpty()) {
-        const double value = ReadNumber(temperature);
-        TEMP = steam::ToDegF(value, ConversionScale(Combo1->currentText()));
-        if (!steam::TempInRange(TEMP)) {
+        const steam::Calculation result =
+            steam::Calculate({steam::Entry::Kind::Temperature, ReadNumber(temperature),
+                              ConversionScale(Combo1->currentText()), system},
+                             system);
+        TEMP = result.tempF;
+        if (!result.inRange) {
             TempLimitNotice();
             emptyBoxesFrom(0);
             Text1[0]->setFocus();
             return; // the lengths of the previous calculation stand
         }
-        if (MNUFPS->isChecked()) {
-            PRES = steam::SatPressure(TEMP);
-            Text1[1]->setText(SingleText(PRES));
-            FillPropsFps();
-        } else {
-            PRES = steam::PsiaToMks(steam::SatPressure(TEMP));
-            Text1[1]->setText(SingleText(PRES));
-            FillPropsMks();
-        }
+        PRES = result.pressure;
+        PROPS = result.props;
+        Text1[1]->setText(SingleText(PRES));
+        system == UnitSystem::FPS ? FillPropsFps() : FillPropsMks();
         recordLengths();
         return;
     }
 
-    const UnitSystem system = MNUFPS->isChecked() ? UnitSystem::FPS : UnitSystem::MKS;
-    PRES = static_cast<float>(ReadNumber(Text1[1]->text()));
-    if (!steam::PresInRange(PRES, system)) {
+    const steam::Calculation result = steam::Calculate(
+        {steam::Entry::Kind::Pressure, ReadNumber(Text1[1]->text()), TempScale::DegF, system},
+        system);
+    PRES = result.pressure;
+    if (!result.inRange) {
         showNotice(system == UnitSystem::FPS ? kPresFps : kPresMks, kPresTitle);
         Text1[1]->setText(QString());
         Text1[1]->setFocus();
         recordLengths();
         return;
     }
+    TEMP = result.tempF;
+    PRES = result.psia;
+    PROPS = result.props;
+    // In MKS the boiling point is shown in deg C; the properties are at TEMP in deg F.
+    Text1[0]->setText(SingleText(steam::ShownTemperature(TEMP, system)));
     if (system == UnitSystem::FPS) {
-        TEMP = steam::SatTemperature(PRES);
-        Text1[0]->setText(SingleText(TEMP));
         Combo1->setEditText(kDegF);
         FillPropsFps();
     } else {
-        PRES = steam::MksToPsia(PRES);
-        TEMP = steam::SatTemperature(PRES);
-        // The boiling point is shown in deg C; the properties are evaluated at TEMP in deg F.
-        Text1[0]->setText(SingleText(steam::DegFToDegC(TEMP)));
         Combo1->setEditText(kDegC);
         FillPropsMks();
     }
@@ -516,21 +517,18 @@ void FRMWATERANDSTEAM::TempLimitNotice() {
     showNotice(TempNoticeText(Combo1->currentText()), kTempTitle);
 }
 
-void FRMWATERANDSTEAM::FillPropsFps() { FillProps(UnitSystem::FPS); }
+// The properties of the calculation, PROPS, are in the units of the system in force.
+void FRMWATERANDSTEAM::FillPropsFps() { FillProps(); }
 
-void FRMWATERANDSTEAM::FillPropsMks() { FillProps(UnitSystem::MKS); }
+void FRMWATERANDSTEAM::FillPropsMks() { FillProps(); }
 
-void FRMWATERANDSTEAM::FillProps(UnitSystem system) {
+void FRMWATERANDSTEAM::FillProps() {
     const QColor highlight = ToColour(layout::kResultHighlight);
     for (int i = 1; i <= kLastBox; ++i) {
         setBackColour(i, highlight);
     }
-    PROPS = steam::EvalSatProps(TEMP, system);
-    const std::array<float, 15> values{PROPS.SWSV, PROPS.SWD, PROPS.SVSV, PROPS.SVD,  PROPS.SLE,
-                                       PROPS.SVE,  PROPS.HV,  PROPS.SLSH, PROPS.SVSH, PROPS.WV,
-                                       PROPS.VV,   PROPS.WTC, PROPS.VTC,  PROPS.WPN,  PROPS.VPN};
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        Text1[kResultFirst + k]->setText(SingleText(values[k]));
+    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
+        Text1[kResultFirst + k]->setText(SingleText(PROPS.*steam::kSatPropsOrder[k]));
     }
 }
 

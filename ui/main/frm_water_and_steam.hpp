@@ -61,7 +61,7 @@ private:
     void TempLimitNotice();
     void FillPropsFps();
     void FillPropsMks();
-    void FillProps(steam::UnitSystem system);
+    void FillProps();
 
     void showNotice(const QString& text, const QString& title);
     void setBackColour(int index, const QColor& colour);
