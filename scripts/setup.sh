@@ -13,6 +13,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 # - the test and benchmark libraries, and the style checker;
 # - Python, which runs the script that writes the engine's expected results, and whose csv
 #   and json modules read satsteam-table's output back;
+# - iapws, with which tools/iapws_pressure_table.py writes the IF97 states by pressure;
 # - clang with its libFuzzer runtime, which builds and runs the fuzz targets;
 # - Xvfb, on which the windows are also tested on a real X server, and openbox with xprop
 #   (x11-utils), a window manager there that maximises the main window as a desktop does;
@@ -24,7 +25,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev)
 # - g++-multilib and GoogleTest's sources, for the engine tests built for 32-bit x86;
 # - lintian and AppStream's catalogue composer, which check the packages as a distribution
 #   would.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
