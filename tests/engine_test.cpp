@@ -492,10 +492,59 @@ TEST(EngineError, FromOneToAThousandDegFNoPropertyCanFail) {
 // ---------------------------------------------------------------------------------------
 // Accuracy against IAPWS-IF97
 
-TEST(EngineAccuracy, TracksIapwsIf97AcrossTheRange) {
-    std::ifstream csv(SATSTEAM_IAPWS_CSV);
-    ASSERT_TRUE(csv) << SATSTEAM_IAPWS_CSV;
+// One saturated state of an IF97 table in tests/data, its columns in the file's order:
+// T, P, vf, vg, rhof, rhog, hf, hg, hfg, cpf, cpg, muf, mug, kf, kg, Prf, Prg.
+using If97State = std::array<double, 17>;
 
+std::vector<If97State> ReadIf97Table(const char* path) {
+    std::vector<If97State> states;
+    std::ifstream csv(path);
+    EXPECT_TRUE(csv) << path;
+    std::string line;
+    while (std::getline(csv, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == 'T') {
+            continue; // comments and the column header
+        }
+        If97State state{};
+        std::size_t cells = 0;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');) {
+            if (cells < state.size()) {
+                state[cells] = std::stod(cell);
+            }
+            ++cells;
+        }
+        if (cells == state.size()) {
+            states.push_back(state);
+        } else {
+            ADD_FAILURE() << path << ": " << line;
+        }
+    }
+    return states;
+}
+
+// The fifteen properties in the order of an IF97 table's columns from vf on.
+std::array<std::pair<const char*, double>, 15> InTableOrder(const SatProps& p) {
+    return {{
+        {"SWSV", p.SWSV},
+        {"SVSV", p.SVSV},
+        {"SWD", p.SWD},
+        {"SVD", p.SVD},
+        {"SLE", p.SLE},
+        {"SVE", p.SVE},
+        {"HV", p.HV},
+        {"SLSH", p.SLSH},
+        {"SVSH", p.SVSH},
+        {"WV", p.WV},
+        {"VV", p.VV},
+        {"WTC", p.WTC},
+        {"VTC", p.VTC},
+        {"WPN", p.WPN},
+        {"VPN", p.VPN},
+    }};
+}
+
+TEST(EngineAccuracy, TracksIapwsIf97AcrossTheRange) {
     // Largest relative deviation [%] of each correlation from IAPWS-IF97 between 32.5 and
     // 440.3 deg F. The fits are old and some stray far (the vapour Prandtl number near
     // 32 deg F), but a wrong coefficient or branch anywhere in the range exceeds these.
@@ -509,34 +558,55 @@ TEST(EngineAccuracy, TracksIapwsIf97AcrossTheRange) {
         worst[name] = std::max(worst[name], std::abs(value - reference) / reference * 100.0);
     };
 
-    int rows = 0;
-    std::string line;
-    while (std::getline(csv, line)) {
-        if (line.empty() || line[0] == '#' || line[0] == 'T') {
-            continue; // comments and the column header
-        }
-        std::vector<double> cells;
-        std::stringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, ',');) {
-            cells.push_back(std::stod(cell));
-        }
-        ASSERT_EQ(cells.size(), 17u) << line;
-        ++rows;
-        // Columns: T, P, vf, vg, rhof, rhog, hf, hg, hfg, cpf, cpg, muf, mug, kf, kg, Prf, Prg.
-        const auto tempF = static_cast<float>(cells[0]);
-        const SatProps p = steam::EvalSatProps(tempF, UnitSystem::FPS);
-        track("P", steam::SatPressure(tempF), cells[1]);
-        track("T", steam::SatTemperature(static_cast<float>(cells[1])), cells[0]);
-        const std::pair<const char*, double> props[] = {
-            {"SWSV", p.SWSV}, {"SVSV", p.SVSV}, {"SWD", p.SWD},   {"SVD", p.SVD},   {"SLE", p.SLE},
-            {"SVE", p.SVE},   {"HV", p.HV},     {"SLSH", p.SLSH}, {"SVSH", p.SVSH}, {"WV", p.WV},
-            {"VV", p.VV},     {"WTC", p.WTC},   {"VTC", p.VTC},   {"WPN", p.WPN},   {"VPN", p.VPN},
-        };
-        for (std::size_t i = 0; i < std::size(props); ++i) {
-            track(props[i].first, props[i].second, cells[i + 2]);
+    const std::vector<If97State> states = ReadIf97Table(SATSTEAM_IAPWS_CSV);
+    for (const If97State& state : states) {
+        const auto tempF = static_cast<float>(state[0]);
+        track("P", steam::SatPressure(tempF), state[1]);
+        track("T", steam::SatTemperature(static_cast<float>(state[1])), state[0]);
+        const auto props = InTableOrder(steam::EvalSatProps(tempF, UnitSystem::FPS));
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            track(props[i].first, props[i].second, state[i + 2]);
         }
     }
-    EXPECT_GT(rows, 200);
+    EXPECT_GT(states.size(), 200u);
+    for (const auto& [name, limit] : bound) {
+        EXPECT_LE(worst[name], limit) << name;
+    }
+}
+
+TEST(EngineAccuracy, TracksIapwsIf97FromAPressure) {
+    // A pressure entry takes its boiling point from the temperature fit and its properties
+    // at that boiling point, so each property carries the boiling point's error as well and
+    // is measured against IF97 at the entered pressure, 0.092 to 396.6058 psia. Largest
+    // deviations: T in kelvin, the rest in %, and the liquid enthalpy also in BTU/lb, since
+    // near 32 deg F it nears zero and its 120 % there is only 1.1 BTU/lb. Most peak at the
+    // top of the range, where the boiling point is 5.8 K high.
+    const std::map<std::string, double> bound{
+        {"T", 5.9},     {"SWSV", 0.68},      {"SWD", 1.1}, {"SVSV", 13.8}, {"SVD", 15.9},
+        {"SLE", 121.0}, {"SVE", 0.4},        {"HV", 0.58}, {"SLSH", 0.51}, {"SVSH", 5.2},
+        {"WV", 24.4},   {"VV", 10.4},        {"WTC", 3.1}, {"VTC", 8.6},   {"WPN", 13.0},
+        {"VPN", 18.6},  {"SLE BTU/lb", 9.2},
+    };
+    std::map<std::string, double> worst;
+    const auto track = [&worst](const std::string& name, double deviation) {
+        worst[name] = std::max(worst[name], std::abs(deviation));
+    };
+
+    const std::vector<If97State> states = ReadIf97Table(SATSTEAM_IAPWS_BY_PRESSURE_CSV);
+    ASSERT_GT(states.size(), 300u);
+    // The table reaches both ends of the pressure range, where most deviations peak.
+    EXPECT_EQ(Bits(static_cast<float>(states.front()[1])), Bits(0.092f));
+    EXPECT_EQ(Bits(static_cast<float>(states.back()[1])), Bits(396.6058f));
+    for (const If97State& state : states) {
+        const float tempF = steam::SatTemperature(static_cast<float>(state[1]));
+        track("T", (tempF - state[0]) / 1.8);
+        const SatProps p = steam::EvalSatProps(tempF, UnitSystem::FPS);
+        track("SLE BTU/lb", p.SLE - state[6]);
+        const auto props = InTableOrder(p);
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            track(props[i].first, (props[i].second - state[i + 2]) / state[i + 2] * 100.0);
+        }
+    }
     for (const auto& [name, limit] : bound) {
         EXPECT_LE(worst[name], limit) << name;
     }
