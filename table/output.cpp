@@ -3,14 +3,11 @@
 #include "engine/single_text.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace satsteam::table {
 namespace {
 
-// Text columns are as wide as the longest number, key or unit that they hold.
-std::size_t TextWidth(std::string_view key, std::string_view unit) {
-    return std::max({kSingleTextMax, key.size(), unit.size()});
-}
 constexpr std::string_view kTextGap = "  ";
 
 void AppendRight(std::string& out, std::string_view text, std::size_t width) {
@@ -42,93 +39,106 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-char Separator(Format format) { return format == Format::TSV ? '\t' : ','; }
+} // namespace
 
-// One line's cells, appendCell(c) for each column, with the separator between them.
-template <class AppendCell> void AppendCells(std::string& out, std::size_t columns,
-                                             std::string_view separator, AppendCell appendCell) {
-    for (std::size_t c = 0; c < columns; ++c) {
-        if (c != 0) {
-            out.append(separator);
+TableWriter::TableWriter(Layout layout, std::FILE* out) : layout_(std::move(layout)), out_(out) {
+    buffer_.reserve(kFlushAt + 1024);
+}
+
+// One line's cells, appendCell(column) for each column written, with the separator between.
+template <class AppendCell>
+void TableWriter::AppendLine(std::string_view separator, AppendCell appendCell) {
+    bool first = true;
+    for (const std::size_t c : layout_.columns) {
+        if (!first) {
+            buffer_.append(separator);
         }
+        first = false;
         appendCell(c);
     }
 }
 
-} // namespace
+// CSV parts its fields by ';' where the comma is the decimal mark, as spreadsheets in such
+// locales read it.
+char TableWriter::Separator() const {
+    return layout_.format == Format::TSV ? '\t' : layout_.decimalComma ? ';' : ',';
+}
 
-TableWriter::TableWriter(Format format, Units units, std::size_t columns, std::FILE* out)
-    : format_(format), units_(units), columns_(columns), out_(out) {
-    buffer_.reserve(kFlushAt + 1024);
+// Text columns are as wide as the longest number, key or unit that they hold.
+std::size_t TableWriter::Width(std::size_t column) const {
+    return std::max({kSingleTextMax, kColumns[column].key.size(),
+                     UnitText(kColumns[column].quantity, layout_.units).size()});
 }
 
 void TableWriter::Begin() {
-    const auto& unitTexts = ColumnUnits(units_);
-    const char separator = Separator(format_);
-    switch (format_) {
+    const auto unit = [&](std::size_t c) { return UnitText(kColumns[c].quantity, layout_.units); };
+    const char separator = Separator();
+    switch (layout_.format) {
     case Format::Text:
-        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
-            AppendRight(buffer_, kColumnKeys[c], TextWidth(kColumnKeys[c], unitTexts[c]));
-        });
+        AppendLine(kTextGap,
+                   [&](std::size_t c) { AppendRight(buffer_, kColumns[c].key, Width(c)); });
         buffer_ += '\n';
-        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
-            AppendRight(buffer_, unitTexts[c], TextWidth(kColumnKeys[c], unitTexts[c]));
-        });
+        AppendLine(kTextGap, [&](std::size_t c) { AppendRight(buffer_, unit(c), Width(c)); });
         buffer_ += '\n';
         break;
     case Format::CSV:
     case Format::TSV:
-        AppendCells(buffer_, columns_, {&separator, 1}, [&](std::size_t c) {
+        AppendLine({&separator, 1}, [&](std::size_t c) {
             AppendDelimited(buffer_,
-                            std::string(kColumnKeys[c]) + " [" + std::string(unitTexts[c]) + "]",
+                            std::string(kColumns[c].key) + " [" + std::string(unit(c)) + "]",
                             separator);
         });
         buffer_ += '\n';
         break;
     case Format::JSON:
         buffer_ += "{\"units\": {";
-        AppendCells(buffer_, columns_, ", ", [&](std::size_t c) {
-            AppendJsonString(buffer_, kColumnKeys[c]);
+        AppendLine(", ", [&](std::size_t c) {
+            AppendJsonString(buffer_, kColumns[c].key);
             buffer_ += ": ";
-            AppendJsonString(buffer_, unitTexts[c]);
+            AppendJsonString(buffer_, unit(c));
         });
         buffer_ += "},\n \"rows\": [";
         break;
+    case Format::JSONL:
+        break; // rows only, each a document of its own
     }
 }
 
 void TableWriter::Add(const Row& row) {
     char number[kSingleTextMax];
     const auto text = [&](std::size_t c) {
-        return std::string_view(number, WriteSingleText(number, row[c]) - number);
+        char* const end = WriteSingleText(number, row[c]);
+        if (layout_.decimalComma) {
+            std::replace(number, end, '.', ',');
+        }
+        return std::string_view(number, static_cast<std::size_t>(end - number));
     };
-    const char separator = Separator(format_);
-    switch (format_) {
-    case Format::Text: {
-        const auto& unitTexts = ColumnUnits(units_);
-        AppendCells(buffer_, columns_, kTextGap, [&](std::size_t c) {
-            AppendRight(buffer_, text(c), TextWidth(kColumnKeys[c], unitTexts[c]));
-        });
+    const char separator = Separator();
+    switch (layout_.format) {
+    case Format::Text:
+        AppendLine(kTextGap, [&](std::size_t c) { AppendRight(buffer_, text(c), Width(c)); });
         buffer_ += '\n';
         break;
-    }
     case Format::CSV:
     case Format::TSV:
         // Numbers never need quoting.
-        AppendCells(buffer_, columns_, {&separator, 1},
-                    [&](std::size_t c) { buffer_.append(text(c)); });
+        AppendLine({&separator, 1}, [&](std::size_t c) { buffer_.append(text(c)); });
         buffer_ += '\n';
         break;
     case Format::JSON:
+    case Format::JSONL:
         // The shown form is a JSON number as it stands: an optional minus, no leading zero,
         // an optional fraction and an exponent "E-05".
-        buffer_.append(firstRow_ ? "\n  {" : ",\n  {");
-        AppendCells(buffer_, columns_, ", ", [&](std::size_t c) {
-            AppendJsonString(buffer_, kColumnKeys[c]);
+        if (layout_.format == Format::JSON) {
+            buffer_.append(firstRow_ ? "\n  " : ",\n  ");
+        }
+        buffer_ += '{';
+        AppendLine(", ", [&](std::size_t c) {
+            AppendJsonString(buffer_, kColumns[c].key);
             buffer_ += ": ";
             buffer_.append(text(c));
         });
-        buffer_ += '}';
+        buffer_ += layout_.format == Format::JSON ? "}" : "}\n";
         break;
     }
     firstRow_ = false;
@@ -138,16 +148,24 @@ void TableWriter::Add(const Row& row) {
 }
 
 void TableWriter::End() {
-    if (format_ == Format::JSON) {
+    if (layout_.format == Format::JSON) {
         buffer_ += "\n]}\n";
     }
 }
 
-bool TableWriter::Flush() {
-    const bool whole = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();
+void TableWriter::Flush() {
+    if (buffer_.empty()) {
+        return;
+    }
+    WriteOut(out_, buffer_);
     buffer_.clear();
-    failed_ = failed_ || !whole || std::fflush(out_) != 0;
-    return !failed_;
+}
+
+void WriteOut(std::FILE* out, std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+        throw WriteError{errno != 0 ? errno : EIO};
+    }
 }
 
 } // namespace satsteam::table

@@ -1,43 +1,61 @@
 // How satsteam-table writes its rows: aligned text for a person, CSV or TSV for a
-// spreadsheet, JSON for a script. Every number is written by WriteSingleText, as the
-// window shows it, in every format.
+// spreadsheet, JSON or JSON Lines for a script. Every number is written by WriteSingleText,
+// as the window shows it, in every format.
 #pragma once
 
 #include "table/rows.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace satsteam::table {
 
-enum class Format { Text, CSV, TSV, JSON };
+enum class Format { Text, CSV, TSV, JSON, JSONL };
+
+/// A write to the table's output failed; `error` is the errno of the failure.
+struct WriteError {
+    int error;
+};
+
+/// How a table is laid out.
+struct Layout {
+    Format format = Format::Text;
+    Units units = Units::FPS;
+    std::vector<std::size_t> columns; ///< indices into kColumns, in the order written
+    bool decimalComma = false;        ///< a comma as the decimal mark; CSV fields parted by ';'
+};
 
 /// Writes one table to `out`: Begin, then Add for each row, then End. Rows are kept in a
 /// buffer until Flush, which callers run whenever the rows made so far should be seen.
+/// A failed write throws WriteError, and nothing more is written.
 class TableWriter {
 public:
-    TableWriter(Format format, Units units, std::size_t columns, std::FILE* out);
+    TableWriter(Layout layout, std::FILE* out);
 
     void Begin();
     void Add(const Row& row);
     void End();
 
-    /// Writes what is buffered; false when this or an earlier write failed.
-    bool Flush();
+    /// Writes what is buffered.
+    void Flush();
 
     /// Flush once this much is buffered, so that a long table needs little memory.
     static constexpr std::size_t kFlushAt = 1 << 16;
 
 private:
-    void AppendHeaderField(std::string_view key, std::string_view unit);
+    template <class AppendCell> void AppendLine(std::string_view separator, AppendCell appendCell);
+    std::size_t Width(std::size_t column) const;
+    char Separator() const;
 
-    Format format_;
-    Units units_;
-    std::size_t columns_;
+    Layout layout_;
     std::FILE* out_;
     std::string buffer_;
     bool firstRow_ = true;
-    bool failed_ = false;
 };
+
+/// Writes `text` to `out` and flushes it; throws WriteError when either fails.
+void WriteOut(std::FILE* out, std::string_view text);
 
 } // namespace satsteam::table

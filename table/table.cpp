@@ -1,19 +1,21 @@
 #include "table/table.hpp"
 
+#include "table/columns.hpp"
+#include "table/lines.hpp"
 #include "table/output.hpp"
 #include "table/rows.hpp"
+#include "table/values.hpp"
 
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace satsteam::table {
@@ -30,16 +32,74 @@ constexpr const char* kDescription =
     "T, P and fifteen properties of the saturated liquid and vapour, with the window's\n"
     "numbers digit for digit in fps and mks, and exact SI conversions in si.\n";
 
-constexpr const char* kFooter =
-    "Columns: T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg, and with\n"
-    "--quality x v rho h. Values are read strictly: the whole text must be a decimal number.\n"
-    "A value outside 32 to 440.3 degF (0.092 to 396.6058 psia) is refused on standard error\n"
-    "and the other values still get their rows. Exit status: 0 every value gave a row,\n"
-    "1 some value was refused, 2 usage error.\n";
+std::string Footer() {
+    return "Columns: " + KeyList(0, kBaseColumns) + ", and with\n--quality " +
+           KeyList(kBaseColumns, kMaxColumns) +
+           ". Values are read strictly: the whole text must be a decimal number.\n"
+           "A value outside 32 to 440.3 degF (0.092 to 396.6058 psia) is refused on standard "
+           "error\nand the other values still get their rows. Exit status: 0 every value gave "
+           "a row,\n1 some value was refused, 2 usage error or write error.\n";
+}
 
-// One of a few fixed words; the help shows the choices by the option's type name alone.
-CLI::Validator Choice(std::vector<std::string> words) {
-    return CLI::IsMember(std::move(words)).description("");
+// The words of an option that takes one of a few, each with the value it stands for. They
+// are matched without regard to case.
+template <class Value> struct Word {
+    std::string_view word;
+    Value value;
+};
+
+constexpr std::array<Word<steam::TempScale>, 4> kScaleWords = {{{"F", steam::TempScale::DegF},
+                                                                {"C", steam::TempScale::DegC},
+                                                                {"K", steam::TempScale::DegK},
+                                                                {"R", steam::TempScale::DegR}}};
+constexpr std::array<Word<Units>, 3> kUnitWords = {
+    {{"fps", Units::FPS}, {"mks", Units::MKS}, {"si", Units::SI}}};
+constexpr std::array<Word<Format>, 5> kFormatWords = {{{"text", Format::Text},
+                                                       {"csv", Format::CSV},
+                                                       {"tsv", Format::TSV},
+                                                       {"json", Format::JSON},
+                                                       {"jsonl", Format::JSONL}}};
+constexpr std::array<Word<PressureUnit>, 4> kPressureUnitWords = {{{"psia", PressureUnit::Psia},
+                                                                   {"kPa", PressureUnit::Kpa},
+                                                                   {"MPa", PressureUnit::Mpa},
+                                                                   {"bar", PressureUnit::Bar}}};
+
+bool SameWord(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+template <class Value, std::size_t N>
+const Word<Value>* FindWord(const std::array<Word<Value>, N>& words, std::string_view text) {
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const Word<Value>& w) { return SameWord(w.word, text); });
+    return found == words.end() ? nullptr : &*found;
+}
+
+// An option whose argument is one of `words`, stored in `target` as the value it stands for.
+template <class Value, std::size_t N>
+CLI::Option* AddChoice(CLI::App& app, const std::string& names, Value& target,
+                       const std::array<Word<Value>, N>& words, const std::string& help) {
+    std::string bar, comma;
+    for (const Word<Value>& w : words) {
+        if (!bar.empty()) {
+            bar += '|';
+            comma += ',';
+        }
+        bar += w.word;
+        comma += w.word;
+    }
+    const auto check = [&words, comma](std::string& text) -> std::string {
+        return FindWord(words, text) ? std::string() : text + " not in {" + comma + "}";
+    };
+    return app
+        .add_option_function<std::string>(
+            names,
+            [&target, &words](const std::string& text) { target = FindWord(words, text)->value; },
+            help)
+        ->check(CLI::Validator(check, ""))
+        ->type_name(bar);
 }
 
 int UsageError(std::FILE* err, const std::string& what) {
@@ -48,24 +108,30 @@ int UsageError(std::FILE* err, const std::string& what) {
     return 2;
 }
 
-// A value as a message names it: without the blanks around it, cut short when long, and
-// with control characters made visible.
-std::string Shown(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
+// A CLI11 parse error as GNU programs word it, where they have a wording for it.
+std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app,
+                           std::string_view last) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        for (const std::string& extra : app.remaining()) {
+            if (extra.rfind("--", 0) == 0) {
+                return "unrecognized option '" + extra + "'";
+            }
+            if (extra.size() > 1 && extra[0] == '-') {
+                return std::string("invalid option -- '") + extra[1] + "'";
+            }
+        }
     }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        // The argument can only be missing at the end of the command line; getopt words a
+        // short option's case on its own.
+        if (last.size() >= 2 && last[0] == '-' && last[1] != '-') {
+            return std::string("option requires an argument -- '") + last.back() + "'";
+        }
+        // CLI11 names the option first: "--range: 1 required TEXT missing".
+        const std::string what = error.what();
+        return "option '" + what.substr(0, what.find(':')) + "' requires an argument";
     }
-    constexpr std::size_t kLongest = 40;
-    std::string shown;
-    for (const char c : text.substr(0, kLongest)) {
-        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    }
-    if (text.size() > kLongest) {
-        shown += "...";
-    }
-    return '"' + shown + '"';
+    return error.what();
 }
 
 std::string DoubleText(double value) {
@@ -76,20 +142,28 @@ std::string DoubleText(double value) {
 
 // The values of --range FROM:TO:STEP: FROM + i * STEP for i = 0, 1, ... while that does not
 // pass TO by more than a millionth of STEP.
-struct Range {
+struct Steps {
     double from = 0.0, step = 0.0;
     long long count = 0;
+    double At(long long i) const { return from + static_cast<double>(i) * step; }
 };
 
-std::optional<Range> ReadRange(const std::string& text, std::string& why) {
+std::optional<Steps> ReadRange(const std::string& text, char decimalMark, std::string& why) {
+    constexpr std::array<const char*, 3> kParts = {"FROM", "TO", "STEP"};
     std::vector<double> parts;
     std::size_t start = 0;
     for (;;) {
         const std::size_t colon = text.find(':', start);
-        const StrictNumber number = ReadStrict(std::string_view(text).substr(
-            start, colon == std::string::npos ? colon : colon - start));
+        const StrictNumber number =
+            ReadStrict(std::string_view(text).substr(
+                           start, colon == std::string::npos ? colon : colon - start),
+                       decimalMark);
+        if (number.kind == StrictNumber::Kind::TooLarge && parts.size() < kParts.size()) {
+            why = "--range: " + Quoted(text) + ": " + kParts[parts.size()] + " is too large";
+            return std::nullopt;
+        }
         if (number.kind != StrictNumber::Kind::Number) {
-            why = "--range: " + Shown(text) + ": FROM, TO and STEP must be decimal numbers";
+            why = "--range: " + Quoted(text) + ": FROM, TO and STEP must be decimal numbers";
             return std::nullopt;
         }
         parts.push_back(number.value);
@@ -99,7 +173,7 @@ std::optional<Range> ReadRange(const std::string& text, std::string& why) {
         start = colon + 1;
     }
     if (parts.size() != 3) {
-        why = "--range: " + Shown(text) + ": give FROM:TO:STEP";
+        why = "--range: " + Quoted(text) + ": give FROM:TO:STEP";
         return std::nullopt;
     }
     const double from = parts[0], to = parts[1], step = parts[2];
@@ -116,147 +190,189 @@ std::optional<Range> ReadRange(const std::string& text, std::string& why) {
         why = "--range: more than 100000000 rows";
         return std::nullopt;
     }
-    return Range{from, step, static_cast<long long>(last) + 1};
+    return Steps{from, step, static_cast<long long>(last) + 1};
 }
 
-// One table being written: every value goes through Take.
+// The columns of --columns LIST, or every column of the request without it.
+std::optional<std::vector<std::size_t>> ReadColumns(const std::optional<std::string>& list,
+                                                    bool quality, std::string& why) {
+    const std::size_t available = quality ? kMaxColumns : kBaseColumns;
+    std::vector<std::size_t> columns;
+    if (!list) {
+        for (std::size_t c = 0; c < available; ++c) {
+            columns.push_back(c);
+        }
+        return columns;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list->find(',', start);
+        const std::string_view key = Trimmed(std::string_view(*list).substr(
+            start, comma == std::string::npos ? comma : comma - start));
+        const auto found = std::find_if(kColumns.begin(), kColumns.end(),
+                                        [&](const Column& c) { return c.key == key; });
+        const auto index = static_cast<std::size_t>(found - kColumns.begin());
+        if (found == kColumns.end()) {
+            why = "--columns: " + Quoted(key) + ": no such column; the columns are " +
+                  KeyList(0, kBaseColumns) + ", and with --quality " +
+                  KeyList(kBaseColumns, kMaxColumns);
+            return std::nullopt;
+        }
+        if (index >= available) {
+            why = "--columns: " + Quoted(key) + ": a column of --quality";
+            return std::nullopt;
+        }
+        columns.push_back(index);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return columns;
+}
+
+// One table being written: every value goes through one of the Take functions.
 class Run {
 public:
-    Run(const Request& request, Format format, std::FILE* out, std::FILE* err)
-        : request_(request), writer_(format, request.units, ColumnCount(request), out), err_(err) {}
+    Run(const Request& request, Layout layout, char decimalMark, std::FILE* out, std::FILE* err)
+        : request_(request), range_(Range(request)), writer_(std::move(layout), out), err_(err),
+          decimalMark_(decimalMark) {}
 
     void Begin() { writer_.Begin(); }
 
     // A value's text, from the command line or from line `line` of standard input.
     void TakeText(std::string_view text, long long line = 0) {
-        const StrictNumber number = ReadStrict(text);
+        const StrictNumber number = ReadStrict(text, decimalMark_);
         if (number.kind == StrictNumber::Kind::NotANumber) {
-            Refuse(Shown(text), "not a decimal number", line);
-        } else if (number.kind == StrictNumber::Kind::Beyond) {
-            Refuse(Shown(text), "outside the range " + RangeText(request_), line);
+            Refuse(Quoted(text) + ": not a decimal number", line);
+        } else if (number.kind == StrictNumber::Kind::TooLarge) {
+            Refuse(Quoted(text) + ": too large", line);
+        } else if (const std::optional<Row> row = MakeRow(request_, number.value)) {
+            writer_.Add(*row);
         } else {
-            TakeNumber(
-                number.value, [&] { return Shown(text); }, line);
+            Refuse(Quoted(text) + ": outside the range " + range_.Text(), line);
         }
     }
 
-    void TakeNumber(double value) {
-        TakeNumber(
-            value, [&] { return '"' + DoubleText(value) + '"'; }, 0);
+    void TakeTooLong(std::string_view start, long long line) {
+        Refuse(Quoted(start) + ": longer than " + std::to_string(kLongestLine) + " bytes", line);
     }
 
-    bool Flush() { return writer_.Flush(); }
+    // A value of --range. Refused values are told by the run, not one by one.
+    void TakeStep(double value) {
+        if (const std::optional<Row> row = MakeRow(request_, value)) {
+            EndRefusedRun();
+            writer_.Add(*row);
+            return;
+        }
+        if (refusedRun_ == 0) {
+            runFirst_ = value;
+        }
+        runLast_ = value;
+        ++refusedRun_;
+    }
+
+    void Flush() { writer_.Flush(); }
 
     // Ends the table; the exit status.
     int End() {
+        EndRefusedRun();
         writer_.End();
-        if (!writer_.Flush()) {
-            std::fprintf(err_, "%s: cannot write the table: %s\n", kProgram, std::strerror(errno));
-            return 1;
-        }
+        writer_.Flush();
         return refused_ ? 1 : 0;
     }
 
 private:
-    template <typename Name> void TakeNumber(double value, Name name, long long line) {
-        if (const std::optional<Row> row = MakeRow(request_, value)) {
-            writer_.Add(*row);
-        } else {
-            Refuse(name(), "outside the range " + RangeText(request_), line);
+    void EndRefusedRun() {
+        if (refusedRun_ == 0) {
+            return;
         }
+        const std::string values = refusedRun_ == 1
+                                       ? DoubleText(runFirst_)
+                                       : DoubleText(runFirst_) + " to " + DoubleText(runLast_);
+        Refuse("--range: " + values + " " + range_.unit + ": " + std::to_string(refusedRun_) +
+                   (refusedRun_ == 1 ? " value" : " values") + " outside " + range_.Text(),
+               0);
+        refusedRun_ = 0;
     }
 
-    void Refuse(const std::string& value, const std::string& why, long long line) {
+    void Refuse(const std::string& message, long long line) {
         refused_ = true;
         // The rows before it come first, so that a person sees the message in its place.
         writer_.Flush();
         if (line > 0) {
-            std::fprintf(err_, "%s: line %lld: %s: %s\n", kProgram, line, value.c_str(),
-                         why.c_str());
+            std::fprintf(err_, "%s: line %lld: %s\n", kProgram, line, message.c_str());
         } else {
-            std::fprintf(err_, "%s: %s: %s\n", kProgram, value.c_str(), why.c_str());
+            std::fprintf(err_, "%s: %s\n", kProgram, message.c_str());
         }
     }
 
     Request request_;
+    RangeTexts range_;
     TableWriter writer_;
     std::FILE* err_;
+    char decimalMark_;
     bool refused_ = false;
+    long long refusedRun_ = 0;
+    double runFirst_ = 0.0, runLast_ = 0.0;
 };
 
-// Standard input: one value per line, LF or CR LF; blank lines and lines starting with #
-// skipped. Rows are written as the lines arrive: whatever was made is flushed before each
-// wait for more input.
-bool ReadLines(Run& run, int input, std::FILE* err) {
-    std::string pending;
-    std::vector<char> chunk(1 << 16);
-    long long line = 0;
-    const auto take = [&](std::string_view text) {
-        ++line;
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos || text[first] == '#') {
-            return;
-        }
-        run.TakeText(text, line);
-    };
-    for (;;) {
-        run.Flush();
-        const ssize_t got = ::read(input, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            std::fprintf(err, "%s: cannot read standard input: %s\n", kProgram,
-                         std::strerror(errno));
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        pending.append(chunk.data(), static_cast<std::size_t>(got));
-        std::size_t start = 0;
-        for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            take(std::string_view(pending).substr(start, end - start));
-        }
-        pending.erase(0, start);
-    }
-    if (!pending.empty()) {
-        take(pending);
+// Standard input: one value per line; blank lines and lines starting with # skipped. Rows
+// are written as the lines arrive: whatever was made is flushed before each wait for more.
+bool ReadValueLines(Run& run, int input, std::FILE* err) {
+    const int error = ReadLines(
+        input,
+        [&](const Line& line) {
+            const std::string_view text = Trimmed(line.text);
+            if (line.tooLong) {
+                run.TakeTooLong(text, line.number);
+            } else if (!text.empty() && text.front() != '#') {
+                run.TakeText(text, line.number);
+            }
+        },
+        [&] { run.Flush(); });
+    if (error != 0) {
+        std::fprintf(err, "%s: cannot read standard input: %s\n", kProgram, std::strerror(error));
+        return false;
     }
     return true;
 }
 
-} // namespace
-
-int RunTable(int argc, const char* const argv[], int input, std::FILE* out, std::FILE* err) {
+int Table(int argc, const char* const argv[], int input, std::FILE* out, std::FILE* err) {
     CLI::App app{kDescription, kProgram};
-    app.footer(kFooter);
+    app.footer(Footer());
     app.set_version_flag("--version", std::string(kProgram) + " " SATSTEAM_VERSION,
                          "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
 
-    bool pressure = false;
-    std::string scale = "F", units = "fps", format = "text", quality, range;
+    Request request;
+    Format format = Format::Text;
+    std::optional<PressureUnit> pressureUnit;
+    bool decimalComma = false;
+    std::string quality, range, columns;
     std::vector<std::string> values;
-    app.add_flag("-p,--pressure", pressure,
+    app.add_flag("-p,--pressure", request.pressure,
                  "Values are pressures: psia, kgf/cm2 or kPa by --units");
-    app.add_option("-s,--scale", scale,
-                   "Scale of temperatures: F (default), C, K = C+273, R = F+460")
-        ->check(Choice({"F", "C", "K", "R"}))
-        ->type_name("F|C|K|R");
-    app.add_option("-u,--units", units, "Units: fps (default) or mks as in the window, or si")
-        ->check(Choice({"fps", "mks", "si"}))
-        ->type_name("fps|mks|si");
-    app.add_option("-f,--format", format, "Output: text (default, aligned), csv, tsv or json")
-        ->check(Choice({"text", "csv", "tsv", "json"}))
-        ->type_name("text|csv|tsv|json");
+    AddChoice(app, "-s,--scale", request.scale, kScaleWords,
+              "Scale of temperatures: F (default), C, K = C+273, R = F+460;\n"
+              "under --units si exactly K = C+273.15, R = F+459.67");
+    AddChoice(app, "-u,--units", request.units, kUnitWords,
+              "Units: fps (default) or mks as in the window, or si");
+    AddChoice(app, "-f,--format", format, kFormatWords,
+              "Output: text (default, aligned), csv, tsv, json or jsonl (JSON Lines)");
+    PressureUnit chosenUnit = PressureUnit::Psia;
+    CLI::Option* pressureUnitOption =
+        AddChoice(app, "--pressure-unit", chosenUnit, kPressureUnitWords,
+                  "Unit of pressure values whatever the --units of the table\n"
+                  "(default: psia, kgf/cm2 or kPa by --units)");
     app.add_option("-q,--quality", quality,
                    "Dryness fraction 0 to 1: adds x v rho h of the wet mixture")
         ->type_name("X");
+    app.add_option("-c,--columns", columns, "Only these columns, in this order, keys parted by ,")
+        ->type_name("LIST");
+    app.add_flag("--decimal-comma", decimalComma,
+                 "A comma as the decimal mark, in the values and the table;\n"
+                 "csv fields then parted by ;");
     app.add_option("-r,--range", range, "Values FROM, FROM+STEP, ... up to TO inclusive")
         ->type_name("FROM:TO:STEP");
     app.add_option("VALUE", values,
@@ -266,64 +382,93 @@ int RunTable(int argc, const char* const argv[], int input, std::FILE* out, std:
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::fputs(app.help().c_str(), out);
+        WriteOut(out, app.help());
         return 0;
     } catch (const CLI::CallForVersion& version) {
-        std::fprintf(out, "%s\n", version.what());
+        WriteOut(out, std::string(version.what()) + "\n");
         return 0;
     } catch (const CLI::ParseError& error) {
-        return UsageError(err, error.what());
+        return UsageError(err, ParseErrorText(error, app, argc > 1 ? argv[argc - 1] : ""));
     }
 
-    Request request;
-    request.pressure = pressure;
-    const std::map<std::string, steam::TempScale> scales = {{"F", steam::TempScale::DegF},
-                                                            {"C", steam::TempScale::DegC},
-                                                            {"K", steam::TempScale::DegK},
-                                                            {"R", steam::TempScale::DegR}};
-    request.scale = scales.at(scale);
-    const std::map<std::string, Units> unitSystems = {
-        {"fps", Units::FPS}, {"mks", Units::MKS}, {"si", Units::SI}};
-    request.units = unitSystems.at(units);
-    const std::map<std::string, Format> formats = {
-        {"text", Format::Text}, {"csv", Format::CSV}, {"tsv", Format::TSV}, {"json", Format::JSON}};
-
+    const char decimalMark = decimalComma ? ',' : '.';
+    if (decimalComma && (format == Format::JSON || format == Format::JSONL)) {
+        return UsageError(err, "--decimal-comma: JSON numbers take a decimal point");
+    }
+    if (pressureUnitOption->count() != 0) {
+        if (!request.pressure) {
+            return UsageError(err,
+                              "--pressure-unit: the values are pressures only with --pressure");
+        }
+        pressureUnit = chosenUnit;
+    }
+    request.pressureUnit = pressureUnit.value_or(DefaultPressureUnit(request.units));
     if (app.count("--quality") != 0) {
-        const StrictNumber x = ReadStrict(quality);
+        const StrictNumber x = ReadStrict(quality, decimalMark);
         if (x.kind != StrictNumber::Kind::Number || !(x.value >= 0.0 && x.value <= 1.0)) {
-            return UsageError(err, "--quality: " + Shown(quality) +
+            return UsageError(err, "--quality: " + Quoted(quality) +
                                        ": the dryness fraction must be a number from 0 to 1");
         }
-        request.quality = static_cast<float>(x.value);
+        // -0 is the dry end as 0 is, and is shown so.
+        request.quality = static_cast<float>(x.value) + 0.0f;
     }
-    std::optional<Range> steps;
+    std::string why;
+    const std::optional<std::vector<std::size_t>> chosenColumns =
+        ReadColumns(app.count("--columns") != 0 ? std::optional(columns) : std::nullopt,
+                    request.quality.has_value(), why);
+    if (!chosenColumns) {
+        return UsageError(err, why);
+    }
+    std::optional<Steps> steps;
     if (app.count("--range") != 0) {
         if (!values.empty()) {
             return UsageError(err, "give either values or --range, not both");
         }
-        std::string why;
-        steps = ReadRange(range, why);
+        steps = ReadRange(range, decimalMark, why);
         if (!steps) {
             return UsageError(err, why);
         }
+        // Values closer than the engine's input can tell apart would repeat rows.
+        if (steps->count > 1) {
+            const std::optional<double> smallest =
+                SmallestStep(request, steps->from, steps->At(steps->count - 1));
+            if (smallest && steps->step < *smallest) {
+                return UsageError(err, "--range: STEP " + DoubleText(steps->step) +
+                                           " reads values as the same number; the smallest "
+                                           "STEP that works here is " +
+                                           DoubleText(*smallest));
+            }
+        }
     }
 
-    Run run(request, formats.at(format), out, err);
+    Run run(request, {format, request.units, *chosenColumns, decimalComma}, decimalMark, out, err);
     run.Begin();
     bool readAll = true;
     if (steps) {
         for (long long i = 0; i < steps->count; ++i) {
-            run.TakeNumber(steps->from + static_cast<double>(i) * steps->step);
+            run.TakeStep(steps->At(i));
         }
     } else if (!values.empty()) {
         for (const std::string& value : values) {
             run.TakeText(value);
         }
     } else {
-        readAll = ReadLines(run, input, err);
+        readAll = ReadValueLines(run, input, err);
     }
     const int status = run.End();
     return readAll ? status : 1;
+}
+
+} // namespace
+
+int RunTable(int argc, const char* const argv[], int input, std::FILE* out, std::FILE* err) {
+    try {
+        return Table(argc, argv, input, out, err);
+    } catch (const WriteError& failure) {
+        // The first failed write ends the run, as grep and coreutils end.
+        std::fprintf(err, "%s: write error: %s\n", kProgram, std::strerror(failure.error));
+        return 2;
+    }
 }
 
 } // namespace satsteam::table

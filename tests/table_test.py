@@ -80,7 +80,9 @@ class SiUnits(Case):
     def test_temperatures(self):
         for value, scale, temp_f in [('212', 'F', 212.0), ('32', 'F', 32.0),
                                      ('440.3', 'F', single(440.3)), ('100', 'C', 212.0),
-                                     ('373', 'K', 212.0), ('250', 'F', 250.0)]:
+                                     # si reads K and R exactly
+                                     ('373.15', 'K', 212.0), ('671.67', 'R', 212.0),
+                                     ('250', 'F', 250.0)]:
             with self.subTest(value=value, scale=scale):
                 rows = self.table('--units', 'si', '--scale', scale, value)
                 psia = sat_pressure(temp_f)
@@ -217,8 +219,45 @@ class Ranges(Case):
         self.assertEqual(result.returncode, 1)
         self.assertEqual([r[0] for r in csv_rows(result.stdout)[1:]], ['32', '42', '52'])
         self.assertEqual(result.stderr.splitlines(),
-                         ['satsteam-table: "12": outside the range 32 to 440.3 degF',
-                          'satsteam-table: "22": outside the range 32 to 440.3 degF'])
+                         ['satsteam-table: --range: 12 to 22 degF: 2 values outside 32 to 440.3 '
+                          'degF'])
+
+    def test_refused_values_are_told_by_the_run(self):
+        for args, kept, messages in [
+                (['400:500:10'], ['400', '410', '420', '430', '440'],
+                 ['450 to 500 degF: 6 values']),
+                (['500:600:0.001'], [], ['500 to 600 degF: 100001 values']),
+                (['22:442:10'], [str(t) for t in range(32, 433, 10)],
+                 ['22 degF: 1 value', '442 degF: 1 value']),
+                (['-p', '0.05:0.1:0.01'], ['0.1'], ['0.05 to 0.09 psia: 5 values'])]:
+            with self.subTest(args=args):
+                result = run('--format', 'csv', '--columns', 'T,P', '--range', *args[-1:],
+                             *args[:-1])
+                self.assertEqual(result.returncode, 1)
+                column = 1 if '-p' in args else 0
+                self.assertEqual([r[column] for r in csv_rows(result.stdout)[1:]], kept)
+                bounds = '0.092 to 396.6058 psia' if '-p' in args else '32 to 440.3 degF'
+                self.assertEqual(result.stderr.splitlines(),
+                                 [f'satsteam-table: --range: {m} outside {bounds}'
+                                  for m in messages])
+
+    def test_a_step_finer_than_the_input_is_refused(self):
+        # Singles near 213 are 2**-16 apart: 1.53e-05 is the smallest step of three digits
+        # not below that. The smallest step works.
+        for options, (low, high, step), smallest in [
+                ([], ('212', '213', '1e-6'), '1.53e-05'),
+                ([], ('212', '213', '1.52e-5'), '1.53e-05'),
+                (['-s', 'C'], ('100', '101', '1e-6'), '8.48e-06'),
+                (['-p'], ('14', '15', '1e-7'), '9.54e-07')]:
+            with self.subTest(options=options, step=step):
+                result = run(*options, '--range', f'{low}:{high}:{step}')
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.splitlines()[0],
+                                 f'satsteam-table: --range: STEP {float(step):g} reads values as '
+                                 f'the same number; the smallest STEP that works here is '
+                                 f'{smallest}')
+                fine = run(*options, '--format', 'csv', '--range', f'{low}:{high}:{smallest}')
+                self.assertEqual(fine.returncode, 0, fine.stderr)
 
 
 class StandardInput(Case):
@@ -272,6 +311,10 @@ class ValueReading(Case):
                 self.assertEqual(self.table(text)[1][0], t)
         self.assertEqual(self.table('--scale', 'C', '.5')[1][0], '32.9')
         self.assertEqual(self.table('--scale', 'C', '-0')[1][0], '32')
+        # Below the smallest double: zero, as strtod reads it.
+        for text in ['1e-400', '-1e-400', '4.9e-324']:
+            with self.subTest(text=text):
+                self.assertEqual(self.table('--scale', 'C', text)[1][0], '32')
 
     def test_refused_values(self):
         for args, message in [
@@ -288,10 +331,15 @@ class ValueReading(Case):
                 (['-1.5e2'], '"-1.5e2": outside the range 32 to 440.3 degF'),
                 (['31.99'], '"31.99": outside the range 32 to 440.3 degF'),
                 (['440.31'], '"440.31": outside the range 32 to 440.3 degF'),
-                (['1e400'], '"1e400": outside the range 32 to 440.3 degF'),
+                (['1e400'], '"1e400": too large'),
+                (['-1e999'], '"-1e999": too large'),
                 (['1e-400'], '"1e-400": outside the range 32 to 440.3 degF'),
                 (['-s', 'C', '226.834'], '"226.834": outside the range 0 to 226.833 degC'),
                 (['-s', 'K', '272'], '"272": outside the range 273 to 499.833 degK'),
+                (['-u', 'si', '-s', 'K', '273.14'],
+                 '"273.14": outside the range 273.15 to 499.9833 degK'),
+                (['-u', 'si', '-s', 'R', '899.98'],
+                 '"899.98": outside the range 491.67 to 899.97 degR'),
                 (['-s', 'R', '900.4'], '"900.4": outside the range 492 to 900.3 degR'),
                 (['-p', '0.09'], '"0.09": outside the range 0.092 to 396.6058 psia'),
                 (['-p', '-u', 'mks', '30'], '"30": outside the range 0.00625 to 26.98 kgf/cm2'),
@@ -310,7 +358,9 @@ class ValueReading(Case):
         for args in [['32'], ['440.3'], ['-s', 'C', '226.833'], ['-s', 'R', '900.3'],
                      ['-p', '0.092'], ['-p', '396.6058'], ['-p', '-u', 'mks', '0.00625'],
                      ['-p', '-u', 'mks', '26.98'], ['-p', '-u', 'si', '0.6343177'],
-                     ['-p', '-u', 'si', '2734.5']]:
+                     ['-p', '-u', 'si', '2734.5'], ['-u', 'si', '-s', 'K', '273.15'],
+                     ['-u', 'si', '-s', 'K', '499.9833'], ['-u', 'si', '-s', 'R', '491.67'],
+                     ['-u', 'si', '-s', 'R', '899.97']]:
             with self.subTest(args=args):
                 self.assertEqual(len(self.table(*args)), 2)
 
@@ -330,10 +380,28 @@ class Usage(unittest.TestCase):
 
     def test_usage_errors(self):
         for args, message in [
-                (['--bogus', '212'], 'The following argument was not expected: --bogus'),
+                (['--bogus', '212'], "unrecognized option '--bogus'"),
+                (['-z', '212'], "invalid option -- 'z'"),
+                (['212', '--range'], "option '--range' requires an argument"),
+                (['212', '-r'], "option requires an argument -- 'r'"),
                 (['--scale', 'X', '212'], '--scale: X not in {F,C,K,R}'),
-                (['--units', 'SI', '212'], '--units: SI not in {fps,mks,si}'),
-                (['--format', 'xml', '212'], '--format: xml not in {text,csv,tsv,json}'),
+                (['--units', 'SIU', '212'], '--units: SIU not in {fps,mks,si}'),
+                (['--format', 'xml', '212'], '--format: xml not in {text,csv,tsv,json,jsonl}'),
+                (['--pressure-unit', 'kPa', '212'],
+                 '--pressure-unit: the values are pressures only with --pressure'),
+                (['-p', '--pressure-unit', 'atm', '1'],
+                 '--pressure-unit: atm not in {psia,kPa,MPa,bar}'),
+                (['--range', '32:1e999:1'], '--range: "32:1e999:1": TO is too large'),
+                (['--range', '212:213:1e-6'], '--range: STEP 1e-06 reads values as the same '
+                 'number; the smallest STEP that works here is 1.53e-05'),
+                (['--columns', 'T,Tsat', '212'], '--columns: "Tsat": no such column; the columns '
+                 'are T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg, and with '
+                 '--quality x v rho h'),
+                (['--columns', 'T,x', '212'], '--columns: "x": a column of --quality'),
+                (['--decimal-comma', '--format', 'json', '212'],
+                 '--decimal-comma: JSON numbers take a decimal point'),
+                (['--decimal-comma', '-f', 'jsonl', '212'],
+                 '--decimal-comma: JSON numbers take a decimal point'),
                 (['--range', '1:2:0'], '--range: STEP must be above 0'),
                 (['--range', '1:2:-1'], '--range: STEP must be above 0'),
                 (['--range', '2:1:1'], '--range: TO must not be below FROM'),
@@ -374,7 +442,8 @@ class Usage(unittest.TestCase):
         with open(MAN_PAGE, encoding='utf-8') as page:
             options = page.read().split('.SH OPTIONS\n', 1)[1].split('\n.SH ', 1)[0]
         items = re.findall(r'^\.TP\n(.*)$', options, re.M)
-        described = {'--' + m for item in items for m in re.findall(r'\\-\\-([\w-]+)', item)}
+        described = {'--' + m.replace('\\-', '-') for item in items
+                     for m in re.findall(r'\\-\\-((?:\w|\\-)+)', item)}
         self.assertEqual(described, helped)
 
 

@@ -1,10 +1,11 @@
 // satsteam-table's strict reader against the C library's strtod. A text is a number exactly
 // when, blanks and tabs around it aside, it is made of digits, signs, points and exponent
 // letters only and strtod reads all of it (those characters leave out strtod's infinities,
-// NaNs and hexadecimal numbers). A number then reads as strtod reads it, bit for bit, or is
-// beyond a double exactly when strtod overflows, or rounds to zero from a non-zero digit.
+// NaNs and hexadecimal numbers). A number then reads as strtod reads it, bit for bit (one
+// below the smallest double as a zero of its sign), or is too large exactly when strtod
+// overflows.
 #include "fuzz_check.hpp"
-#include "table/rows.hpp"
+#include "table/values.hpp"
 
 #include <bit>
 #include <cmath>
@@ -35,11 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::string(text).c_str());
         return 0;
     }
-    const std::string mantissa = number.substr(0, number.find_first_of("eE"));
-    const bool beyond =
-        std::isinf(expected) ||
-        (expected == 0.0 && mantissa.find_first_of("123456789") != std::string::npos);
-    fuzz::Check(read.kind == (beyond ? StrictNumber::Kind::Beyond : StrictNumber::Kind::Number),
+    const bool beyond = std::isinf(expected);
+    fuzz::Check(read.kind == (beyond ? StrictNumber::Kind::TooLarge : StrictNumber::Kind::Number),
                 "\"%s\": kind %d where strtod reads %a", number.c_str(),
                 static_cast<int>(read.kind), expected);
     if (!beyond) {

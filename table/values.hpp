@@ -1,0 +1,35 @@
+// How satsteam-table reads a value's text, and how its messages quote one back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace satsteam::table {
+
+/// `text` without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view text);
+
+/// How a value's text reads strictly: blanks and tabs around it aside, the whole text must
+/// be a decimal number ([+-]digits[.digits][e[+-]digits], digits on at least one side of
+/// the decimal mark). Infinities, NaNs, hexadecimal and trailing characters are not
+/// numbers. A number too small in magnitude for a double reads as a zero of its sign, as
+/// strtod reads it.
+struct StrictNumber {
+    enum class Kind {
+        Number,     ///< value holds the nearest double
+        NotANumber, ///< the text is not a decimal number
+        TooLarge,   ///< a decimal number beyond the largest double in magnitude
+    };
+    Kind kind;
+    double value;
+};
+
+/// Reads `text` strictly, with `decimalMark` ('.' or ',') as its decimal mark.
+StrictNumber ReadStrict(std::string_view text, char decimalMark = '.');
+
+/// `text` as a message quotes it: trimmed, in double quotes, cut after 40 characters
+/// (never inside one), and every control character (C0, DEL, C1), bidirectional control
+/// and byte that is not UTF-8 shown as '?', so that a message cannot be made to lie.
+std::string Quoted(std::string_view text);
+
+} // namespace satsteam::table
