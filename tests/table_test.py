@@ -13,8 +13,10 @@ import json
 import re
 import os
 import select
+import signal
 import subprocess
 import sys
+import time
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -108,7 +110,7 @@ class WetMixture(Case):
 
     def test_mixture_columns(self):
         for units in ['fps', 'mks', 'si']:
-            for quality in ['0', '0.25', '1', '.5']:
+            for quality in ['0', '0.25', '1', '.5', '-0']:
                 with self.subTest(units=units, quality=quality):
                     rows = self.table('--units', units, '--quality', quality, '212')
                     self.assertEqual(rows[0][17:], [f'{k} [{u}]' for k, u in zip(
@@ -118,7 +120,7 @@ class WetMixture(Case):
                         vf, vg, hf, hfg = (single(fps[k] * SI_FACTORS[k]) for k in (0, 2, 4, 6))
                     else:
                         vf, vg, hf, hfg = (props(212.0, units == 'mks')[k] for k in (0, 2, 4, 6))
-                    x = single(float(quality))
+                    x = single(float(quality)) + 0.0  # -0 is shown as 0
                     v = vf + x * (vg - vf)
                     self.assertEqual(rows[1][17:], [shown(x), shown(single(v)),
                                                     shown(single(1.0 / v)),
@@ -373,6 +375,246 @@ class ValueReading(Case):
     def test_a_long_value_is_named_cut_short(self):
         result = run('9' * 100 + 'x')
         self.assertEqual(result.stderr, f'satsteam-table: "{"9" * 40}...": not a decimal number\n')
+
+
+class Streams(Case):
+    """Standard input and output as pipes, files and spreadsheets give them."""
+
+    def test_a_byte_order_mark_is_skipped(self):
+        result = run('--format', 'csv', '--columns', 'T', stdin='\ufeff212\n100\n')
+        self.assertEqual((result.returncode, result.stderr), (0, ''))
+        self.assertEqual(csv_rows(result.stdout)[1:], [['212'], ['100']])
+        # Only at the start of the input: elsewhere it is not part of a number.
+        result = run('--format', 'csv', '--columns', 'T', stdin='212\n\ufeff100\n')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, 'satsteam-table: line 2: "\ufeff100": not a decimal '
+                                        'number\n')
+
+    def test_a_long_line_is_refused_in_linear_time_and_bounded_memory(self):
+        # 256 MiB without a newline, then a value: the value still gets its row.
+        length = 256 << 20
+        table = subprocess.Popen([TABLE, '--format', 'csv', '--columns', 'T'],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE)
+        started = time.monotonic()
+        chunk = b'9' * (1 << 20)
+        for _ in range(length // len(chunk)):
+            table.stdin.write(chunk)
+        table.stdin.write(b'\n212\n' + b'8' * 100_000)  # the last too long, and unended
+        table.stdin.flush()
+        # The peak of the program's own memory (rusage would count this process's, from
+        # before the exec).
+        with open(f'/proc/{table.pid}/status') as status:
+            peak_kib = int(re.search(r'^VmHWM:\s+(\d+) kB', status.read(), re.M).group(1))
+        table.stdin.close()
+        out, err = table.stdout.read(), table.stderr.read()
+        self.assertEqual(table.wait(30), 1)
+        self.assertLess(time.monotonic() - started, 10)
+        self.assertLess(peak_kib, 64 << 10, 'the line was kept')
+        self.assertEqual(csv_rows(out.decode()), [['T [degF]'], ['212']])
+        self.assertEqual(err.decode().splitlines(), [
+            f'satsteam-table: line {n}: "{d * 40}...": longer than 65536 bytes'
+            for n, d in [(1, '9'), (3, '8')]])
+
+    def test_the_longest_line_is_read(self):
+        value = ' ' * (65536 - 3) + '212'
+        for ending in ['\n', '\r\n', '']:
+            with self.subTest(ending=repr(ending)):
+                self.assertEqual(self.table('--columns', 'T', stdin=value + ending)[1:],
+                                 [['212']])
+        result = run(stdin=' ' + value + '\n')
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('longer than 65536 bytes', result.stderr)
+
+    def test_jsonl_rows_come_one_by_one(self):
+        table = subprocess.Popen([TABLE, '--format', 'jsonl', '--columns', 'T,P,hf'],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                 bufsize=1)
+        try:
+            rows = []
+            for value in ['212', '32', '100']:
+                table.stdin.write(value + '\n')
+                table.stdin.flush()
+                # The row comes before the next line is written.
+                ready, _, _ = select.select([table.stdout], [], [], 10)
+                self.assertTrue(ready, f'no row for {value} while input stays open')
+                rows.append(table.stdout.readline())
+            table.stdin.close()
+            self.assertEqual(table.wait(10), 0)
+            self.assertEqual(table.stdout.read(), '')
+        finally:
+            table.kill()
+            table.wait()
+            table.stdout.close()
+        # The keys and digits of json, one object a line.
+        document = json.loads(run('--format', 'json', '--columns', 'T,P,hf', '212', '32', '100')
+                              .stdout, parse_float=str, parse_int=str)
+        self.assertEqual([json.loads(r, parse_float=str, parse_int=str) for r in rows],
+                         document['rows'])
+        self.assertEqual(rows[1], '{"T": 32, "P": 0.09184936, "hf": -1.776E-05}\n')
+
+
+class WriteErrors(unittest.TestCase):
+    """The first write that fails ends the run: a message and status 2, as coreutils do."""
+
+    def test_a_full_disk(self):
+        for args in [['--range', '32:440:0.01'], ['212'], ['--help'], ['--version'],
+                     ['--format', 'json', 'abc']]:
+            with self.subTest(args=args):
+                with open('/dev/full', 'w') as full:
+                    result = subprocess.run([TABLE, *args], stdout=full, stderr=subprocess.PIPE,
+                                            text=True, timeout=60)
+                self.assertEqual(result.returncode, 2)
+                # A refused value's message may come first; the write error ends the run.
+                self.assertEqual(result.stderr.splitlines()[-1],
+                                 'satsteam-table: write error: No space left on device')
+
+    def test_a_closed_pipe(self):
+        # With SIGPIPE ignored, as some shells and services leave it, the write fails with
+        # EPIPE; otherwise the signal ends the program. Either way at once, not after the
+        # 4 million rows of the range.
+        for ignored, status, message in [(True, 2, 'satsteam-table: write error: Broken pipe\n'),
+                                         (False, -signal.SIGPIPE, '')]:
+            with self.subTest(sigpipe_ignored=ignored):
+                def sigpipe():
+                    signal.signal(signal.SIGPIPE, signal.SIG_IGN if ignored else signal.SIG_DFL)
+                started = time.monotonic()
+                table = subprocess.Popen([TABLE, '--range', '32:440:0.0001'],
+                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                         preexec_fn=sigpipe)
+                table.stdout.readline()  # `| head -1`
+                table.stdout.close()
+                err = table.stderr.read().decode()
+                self.assertEqual(table.wait(10), status)
+                self.assertLess(time.monotonic() - started, 1.0)
+                self.assertEqual(err, message)
+                table.stderr.close()
+
+
+class OptionWords(Case):
+    """Each option's words, in any case; the same table either way."""
+
+    def test_words_in_any_case(self):
+        for upper, lower in [(['-u', 'SI', '-s', 'c', '100'], ['-u', 'si', '-s', 'C', '100']),
+                             (['-u', 'Mks', '-s', 'k', '400'], ['-u', 'mks', '-s', 'K', '400']),
+                             (['-p', '--pressure-unit', 'KPA', '101.325'],
+                              ['-p', '--pressure-unit', 'kPa', '101.325']),
+                             (['-p', '--pressure-unit', 'mpa', '0.1'],
+                              ['-p', '--pressure-unit', 'MPa', '0.1'])]:
+            with self.subTest(args=upper):
+                self.assertEqual(self.table(*upper), self.table(*lower))
+        self.assertEqual(run('-f', 'CSV', '212').stdout, run('-f', 'csv', '212').stdout)
+
+
+class PressureUnits(Case):
+    """--pressure-unit: values in psia, kPa, MPa or bar whatever units the table is in."""
+
+    @staticmethod
+    def psia(kpa):
+        """The psia single of a kPa value, as nine digits that read back as that single."""
+        return '%.9g' % single(float(kpa) / KPA)
+
+    def test_the_same_pressures_in_kpa(self):
+        for units in ['fps', 'mks', 'si']:
+            for kpa in ['0.6343177', '101.325', '1000', '2734.5']:
+                with self.subTest(units=units, kpa=kpa):
+                    in_kpa = self.table('-u', units, '-p', '--pressure-unit', 'kPa', kpa)
+                    in_psia = self.table('-u', units, '-p', '--pressure-unit', 'psia',
+                                         self.psia(kpa))
+                    self.assertEqual(in_kpa, in_psia)
+                    if units == 'si':
+                        self.assertEqual(in_kpa, self.table('-u', 'si', '-p', kpa))
+
+    def test_mpa_and_bar_are_kpa_scaled(self):
+        for kpa, mpa, bar in [('101.325', '0.101325', '1.01325'), ('1000', '1', '10'),
+                              ('0.6343177', '0.0006343177', '0.006343177'),
+                              ('2734.5', '2.7345', '27.345')]:
+            with self.subTest(kpa=kpa):
+                expected = self.table('-p', '--pressure-unit', 'kPa', kpa)
+                self.assertEqual(self.table('-p', '--pressure-unit', 'MPa', mpa), expected)
+                self.assertEqual(self.table('-p', '--pressure-unit', 'bar', bar), expected)
+
+    def test_bounds_in_each_unit(self):
+        for unit, low, high, below, above in [
+                ('psia', '0.092', '396.6058', '0.0919999', '396.6059'),
+                ('kPa', '0.6343177', '2734.5', '0.6343176', '2734.501'),
+                ('MPa', '0.0006343177', '2.7345', '0.0006343176', '2.734501'),
+                ('bar', '0.006343177', '27.345', '0.006343176', '27.34501')]:
+            with self.subTest(unit=unit):
+                self.assertEqual(len(self.table('-p', '--pressure-unit', unit, low, high)), 3)
+                result = run('-p', '--pressure-unit', unit, below, above)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.splitlines(), [
+                    f'satsteam-table: "{v}": outside the range {low} to {high} {unit}'
+                    for v in (below, above)])
+
+
+class Columns(Case):
+    """--columns: the chosen columns of the full table, in the order asked."""
+
+    def test_chosen_columns(self):
+        for options, chosen, keys in [([], 'hfg,T,P', ['hfg', 'T', 'P']),
+                                      ([], 'T, Prg', ['T', 'Prg']),
+                                      ([], 'P,P', ['P', 'P']),
+                                      (['-q', '0.5'], 'h,x,T', ['h', 'x', 'T'])]:
+            with self.subTest(columns=chosen):
+                full = self.table(*options, '-u', 'si', '212', '100')
+                index = [[h.split(' ')[0] for h in full[0]].index(k) for k in keys]
+                self.assertEqual(self.table(*options, '-c', chosen, '-u', 'si', '212', '100'),
+                                 [[r[i] for i in index] for r in full])
+        document = json.loads(run('-f', 'json', '-c', 'hfg,T', '212').stdout)
+        self.assertEqual(document['units'], {'hfg': 'BTU/lb', 'T': 'degF'})
+        self.assertEqual(list(document['rows'][0]), ['hfg', 'T'])
+
+
+class DecimalComma(Case):
+    """--decimal-comma: the text, csv and tsv of a comma locale, and values read so."""
+
+    def test_read_back_by_a_spreadsheet(self):
+        expected = self.table('-q', '0.5', '100.5', '212')
+        for fmt, delimiter in [('csv', ';'), ('tsv', '\t')]:
+            with self.subTest(format=fmt):
+                result = run('-f', fmt, '--decimal-comma', '-q', '0,5', '100,5', '212')
+                self.assertEqual(result.returncode, 0, result.stderr)
+                rows = csv_rows(result.stdout, delimiter=delimiter)
+                self.assertEqual(rows[0], expected[0])
+                self.assertEqual([[v.replace(',', '.') for v in r] for r in rows[1:]],
+                                 expected[1:])
+        text = run('--decimal-comma', '-c', 'T,vf', '100,5').stdout.splitlines()
+        self.assertEqual(text[2].split(), ['100,5', '0,0161451'])
+        result = run('-f', 'csv', '--decimal-comma', '--range', '32:33:0,5')
+        self.assertEqual(csv_rows(result.stdout, delimiter=';')[1:],
+                         [[v.replace('.', ',') for v in r]
+                          for r in self.table('--range', '32:33:0.5')[1:]])
+
+    def test_a_point_is_not_a_decimal_mark(self):
+        result = run('--decimal-comma', '100.5')
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, 'satsteam-table: "100.5": not a decimal number\n')
+
+
+class Quoting(unittest.TestCase):
+    """A value is quoted back so that it cannot hide or reorder the message around it."""
+
+    def test_quoted_values(self):
+        for value, quoted in [
+                ('212\u202e01', '212?01'),  # right-to-left override
+                ('\u2066abc\u2069', '?abc?'),
+                ('\x1b[31mred', '?[31mred'),
+                ('a\x7fb\x85c', 'a?b?c'),
+                ('é' * 45, 'é' * 40 + '...'),  # cut on a character boundary
+                ('x' * 39 + '€€', 'x' * 39 + '€...')]:
+            with self.subTest(value=ascii(value)):
+                result = run(value)
+                self.assertEqual(result.stderr,
+                                 f'satsteam-table: "{quoted}": not a decimal number\n')
+
+    def test_bytes_that_are_not_utf8(self):
+        result = subprocess.run([TABLE], input=b'\xff212\n\xe2\x80\n', capture_output=True,
+                                timeout=60)
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            'satsteam-table: line 1: "?212": not a decimal number',
+            'satsteam-table: line 2: "??": not a decimal number'])
 
 
 class Usage(unittest.TestCase):
