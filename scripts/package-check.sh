@@ -144,6 +144,7 @@ holds "$table_deb" \
 multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
 holds "$dev_deb" \
     '\./usr/include/satsteam/engine/saturation\.hpp' \
+    '\./usr/include/satsteam/engine/calculate\.hpp' \
     "\./usr/lib/$multiarch/libsatsteam_engine\.a" \
     "\./usr/lib/$multiarch/cmake/satsteam/satsteamConfig(Version)?\.cmake" \
     "\./usr/lib/$multiarch/pkgconfig/satsteam\.pc" \

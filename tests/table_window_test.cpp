@@ -1,5 +1,7 @@
 // satsteam-table shows the window's numbers: each case is calculated in the real main window
-// and by the installed-to-be program, and the texts must be the same, digit for digit.
+// and by the installed-to-be program, and the texts must be the same, digit for digit. Both
+// take their numbers from the engine's one Calculate, so what this guards is the
+// presentation: how each side reads an entry and writes seven digits.
 #include "engine/saturation.hpp"
 #include "ui/main/frm_water_and_steam.hpp"
 #include "ui/main/number_text.hpp"

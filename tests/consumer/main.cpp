@@ -1,5 +1,7 @@
 // Water boils at 212 deg F under about one atmosphere: the installed engine gives the
-// saturation pressure there, and its errors can be caught by their type.
+// saturation pressure there, its errors can be caught by their type, and CALCULATE refuses
+// an entry off the saturation line instead of throwing.
+#include <engine/calculate.hpp>
 #include <engine/saturation.hpp>
 
 #include <cmath>
@@ -16,6 +18,17 @@ int main() {
         std::fprintf(stderr, "SatPressure(0) did not throw\n");
         return 1;
     } catch (const steam::EngineError&) {
+    }
+    const steam::Calculation boiling = steam::Calculate(
+        {steam::Entry::Kind::Temperature, 100.0, steam::TempScale::DegC, steam::UnitSystem::FPS},
+        steam::UnitSystem::FPS);
+    const steam::Calculation below = steam::Calculate(
+        {steam::Entry::Kind::Pressure, 0.01, steam::TempScale::DegF, steam::UnitSystem::FPS},
+        steam::UnitSystem::FPS);
+    if (!boiling.inRange || boiling.psia != psia || below.inRange) {
+        std::fprintf(stderr, "Calculate: 100 deg C gave %.7g psia, 0.01 psia %s\n", boiling.psia,
+                     below.inRange ? "in range" : "refused");
+        return 1;
     }
     std::printf("SatPressure(212 deg F) = %.7g psia\n", psia);
     return 0;
