@@ -2,6 +2,10 @@
 // the same table: the same engine calls and the same number-to-text conversions written
 // into one buffer by a minimal loop. The tool should take at most twice the bare time; the
 // counters give both times and their ratio.
+//
+// And satsteam-table reading a 256 MiB line without a newline (refused as too long) and one
+// value after it, against a bare loop that reads the same file and finds its newlines: the
+// tool should take at most twice as long, and so stay linear in the line's length.
 #include "engine/saturation.hpp"
 #include "engine/single_text.hpp"
 #include "table/table.hpp"
@@ -10,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -112,6 +117,80 @@ BENCHMARK(BM_CsvTableToFileVsBareLoop)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+constexpr std::size_t kLongLine = std::size_t{256} << 20;
+
+// A temporary file holding the long line, then "\n212\n"; its descriptor, or -1.
+int LongLineFile() {
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
+        return -1;
+    }
+    const std::vector<char> digits(1 << 20, '9');
+    for (std::size_t written = 0; written < kLongLine; written += digits.size()) {
+        std::fwrite(digits.data(), 1, digits.size(), file);
+    }
+    std::fputs("\n212\n", file);
+    std::fflush(file);
+    // The unlinked file lives on while its duplicate descriptor is open.
+    const int input = ::dup(fileno(file));
+    std::fclose(file);
+    return input;
+}
+
+// The bare reading: 64 KiB reads, each searched for its newlines once. Returns the lines.
+long BareLines(int input) {
+    std::vector<char> chunk(1 << 16);
+    long lines = 0;
+    for (ssize_t got; (got = ::read(input, chunk.data(), chunk.size())) > 0;) {
+        const char* at = chunk.data();
+        const char* const end = at + got;
+        while (const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+            ++lines;
+            at = static_cast<const char*>(lf) + 1;
+        }
+    }
+    return lines;
+}
+
+void BM_LongLineVsBareRead(benchmark::State& state) {
+    const int input = LongLineFile();
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    std::FILE* messages = std::fopen("/dev/null", "w");
+    if (input < 0 || sink == nullptr || messages == nullptr) {
+        state.SkipWithError("no temporary file or /dev/null");
+        return;
+    }
+    const char* argv[] = {"satsteam-table", "--format", "csv"};
+    double tool = 0.0, bare = 0.0;
+    for (auto _ : state) {
+        ::lseek(input, 0, SEEK_SET);
+        auto start = std::chrono::steady_clock::now();
+        const long lines = BareLines(input);
+        const double bareSeconds = Seconds(std::chrono::steady_clock::now() - start);
+
+        ::lseek(input, 0, SEEK_SET);
+        start = std::chrono::steady_clock::now();
+        // 1: the long line is refused, 212 gets its row.
+        const int status = satsteam::table::RunTable(3, argv, input, sink, messages);
+        const double toolSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        if (lines != 2 || status != 1) {
+            state.SkipWithError("satsteam-table did not refuse the long line alone");
+            break;
+        }
+        state.SetIterationTime(toolSeconds);
+        tool += toolSeconds;
+        bare += bareSeconds;
+    }
+    std::fclose(sink);
+    std::fclose(messages);
+    ::close(input);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["tool_s"] = tool / runs;
+    state.counters["bare_s"] = bare / runs;
+    state.counters["ratio"] = tool / bare; // at most 2
+}
+BENCHMARK(BM_LongLineVsBareRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
