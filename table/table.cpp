@@ -33,12 +33,16 @@ constexpr const char* kDescription =
     "numbers digit for digit in fps and mks, and exact SI conversions in si.\n";
 
 std::string Footer() {
+    Request pressures;
+    pressures.pressure = true;
     return "Columns: " + KeyList(0, kBaseColumns) + ", and with\n--quality " +
            KeyList(kBaseColumns, kMaxColumns) +
            ". Values are read strictly: the whole text must be a decimal number.\n"
-           "A value outside 32 to 440.3 degF (0.092 to 396.6058 psia) is refused on standard "
-           "error\nand the other values still get their rows. Exit status: 0 every value gave "
-           "a row,\n1 some value was refused, 2 usage error or write error.\n";
+           "A value outside " +
+           Range(Request{}).Text() + " (" + Range(pressures).Text() +
+           ") is refused on standard error\nand the other values still get their rows. Exit "
+           "status: 0 every value gave a row,\n1 some value was refused, 2 usage error or "
+           "write error.\n";
 }
 
 // The words of an option that takes one of a few, each with the value it stands for. They
