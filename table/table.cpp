@@ -138,10 +138,17 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app,
     return error.what();
 }
 
-std::string DoubleText(double value) {
+// Numbers in messages are written with the decimal mark that the values are read with, so
+// that one can be typed back as it is shown.
+std::string WithMark(std::string text, char decimalMark) {
+    std::replace(text.begin(), text.end(), '.', decimalMark);
+    return text;
+}
+
+std::string DoubleText(double value, char decimalMark) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return WithMark(std::string(buffer, result.ptr), decimalMark);
 }
 
 // The values of --range FROM:TO:STEP: FROM + i * STEP for i = 0, 1, ... while that does not
@@ -239,7 +246,8 @@ std::optional<std::vector<std::size_t>> ReadColumns(const std::optional<std::str
 class Run {
 public:
     Run(const Request& request, Layout layout, char decimalMark, std::FILE* out, std::FILE* err)
-        : request_(request), range_(Range(request)), writer_(std::move(layout), out), err_(err),
+        : request_(request), range_(WithMark(Range(request).Text(), decimalMark)),
+          unit_(Range(request).unit), writer_(std::move(layout), out), err_(err),
           decimalMark_(decimalMark) {}
 
     void Begin() { writer_.Begin(); }
@@ -254,7 +262,7 @@ public:
         } else if (const std::optional<Row> row = MakeRow(request_, number.value)) {
             writer_.Add(*row);
         } else {
-            Refuse(Quoted(text) + ": outside the range " + range_.Text(), line);
+            Refuse(Quoted(text) + ": outside the range " + range_, line);
         }
     }
 
@@ -291,11 +299,11 @@ private:
         if (refusedRun_ == 0) {
             return;
         }
-        const std::string values = refusedRun_ == 1
-                                       ? DoubleText(runFirst_)
-                                       : DoubleText(runFirst_) + " to " + DoubleText(runLast_);
-        Refuse("--range: " + values + " " + range_.unit + ": " + std::to_string(refusedRun_) +
-                   (refusedRun_ == 1 ? " value" : " values") + " outside " + range_.Text(),
+        const std::string values = refusedRun_ == 1 ? DoubleText(runFirst_, decimalMark_)
+                                                    : DoubleText(runFirst_, decimalMark_) + " to " +
+                                                          DoubleText(runLast_, decimalMark_);
+        Refuse("--range: " + values + " " + unit_ + ": " + std::to_string(refusedRun_) +
+                   (refusedRun_ == 1 ? " value" : " values") + " outside " + range_,
                0);
         refusedRun_ = 0;
     }
@@ -312,7 +320,8 @@ private:
     }
 
     Request request_;
-    RangeTexts range_;
+    std::string range_; ///< "32 to 440.3 degF"
+    std::string unit_;
     TableWriter writer_;
     std::FILE* err_;
     char decimalMark_;
@@ -437,10 +446,10 @@ int Table(int argc, const char* const argv[], int input, std::FILE* out, std::FI
             const std::optional<double> smallest =
                 SmallestStep(request, steps->from, steps->At(steps->count - 1));
             if (smallest && steps->step < *smallest) {
-                return UsageError(err, "--range: STEP " + DoubleText(steps->step) +
+                return UsageError(err, "--range: STEP " + DoubleText(steps->step, decimalMark) +
                                            " reads values as the same number; the smallest "
                                            "STEP that works here is " +
-                                           DoubleText(*smallest));
+                                           DoubleText(*smallest, decimalMark));
             }
         }
     }

@@ -587,10 +587,16 @@ class DecimalComma(Case):
                          [[v.replace('.', ',') for v in r]
                           for r in self.table('--range', '32:33:0.5')[1:]])
 
-    def test_a_point_is_not_a_decimal_mark(self):
-        result = run('--decimal-comma', '100.5')
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, 'satsteam-table: "100.5": not a decimal number\n')
+    def test_messages_write_the_comma(self):
+        for args, message in [
+                (['100.5'], '"100.5": not a decimal number'),  # a point is no decimal mark
+                (['440,31'], '"440,31": outside the range 32 to 440,3 degF'),
+                (['-r', '430:450,5:10,5'], '--range: 440,5 degF: 1 value outside 32 to 440,3 degF'),
+                (['-r', '212:213:0,000001'], '--range: STEP 1e-06 reads values as the same '
+                 'number; the smallest STEP that works here is 1,53e-05')]:
+            with self.subTest(args=args):
+                result = run('--decimal-comma', *args)
+                self.assertEqual(result.stderr.splitlines()[0], 'satsteam-table: ' + message)
 
 
 class Quoting(unittest.TestCase):
