@@ -233,6 +233,11 @@ std::optional<std::vector<std::size_t>> ReadColumns(const std::optional<std::str
             why = "--columns: " + Quoted(key) + ": a column of --quality";
             return std::nullopt;
         }
+        // A JSON row cannot hold a key twice.
+        if (std::find(columns.begin(), columns.end(), index) != columns.end()) {
+            why = "--columns: " + Quoted(key) + ": given twice";
+            return std::nullopt;
+        }
         columns.push_back(index);
         if (comma == std::string::npos) {
             break;

@@ -555,7 +555,6 @@ class Columns(Case):
     def test_chosen_columns(self):
         for options, chosen, keys in [([], 'hfg,T,P', ['hfg', 'T', 'P']),
                                       ([], 'T, Prg', ['T', 'Prg']),
-                                      ([], 'P,P', ['P', 'P']),
                                       (['-q', '0.5'], 'h,x,T', ['h', 'x', 'T'])]:
             with self.subTest(columns=chosen):
                 full = self.table(*options, '-u', 'si', '212', '100')
@@ -646,6 +645,7 @@ class Usage(unittest.TestCase):
                  'are T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg, and with '
                  '--quality x v rho h'),
                 (['--columns', 'T,x', '212'], '--columns: "x": a column of --quality'),
+                (['--columns', 'P,T,P', '212'], '--columns: "P": given twice'),
                 (['--decimal-comma', '--format', 'json', '212'],
                  '--decimal-comma: JSON numbers take a decimal point'),
                 (['--decimal-comma', '-f', 'jsonl', '212'],
