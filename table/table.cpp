@@ -126,14 +126,16 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app,
         }
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-        // The argument can only be missing at the end of the command line; getopt words a
-        // short option's case on its own.
+        // An option's argument can only be missing at the end of the command line; getopt
+        // words a short option's case on its own.
         if (last.size() >= 2 && last[0] == '-' && last[1] != '-') {
             return std::string("option requires an argument -- '") + last.back() + "'";
         }
-        // CLI11 names the option first: "--range: 1 required TEXT missing".
-        const std::string what = error.what();
-        return "option '" + what.substr(0, what.find(':')) + "' requires an argument";
+        if (last.size() > 2 && last.substr(0, 2) == "--") {
+            // CLI11 names the option first: "--range: 1 required TEXT missing".
+            const std::string what = error.what();
+            return "option '" + what.substr(0, what.find(':')) + "' requires an argument";
+        }
     }
     return error.what();
 }
@@ -369,6 +371,9 @@ int Table(int argc, const char* const argv[], int input, std::FILE* out, std::FI
     bool decimalComma = false;
     std::string quality, range, columns;
     std::vector<std::string> values;
+    // As with getopt, an option given again overrides what it said before, so that a
+    // script's alias can be overridden on its command line.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("-p,--pressure", request.pressure,
                  "Values are pressures: psia, kgf/cm2 or kPa by --units");
     AddChoice(app, "-s,--scale", request.scale, kScaleWords,
@@ -395,7 +400,8 @@ int Table(int argc, const char* const argv[], int input, std::FILE* out, std::FI
         ->type_name("FROM:TO:STEP");
     app.add_option("VALUE", values,
                    "Values; without them and --range, one a line from standard input")
-        ->type_name("");
+        ->type_name("")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
     try {
         app.parse(argc, argv);

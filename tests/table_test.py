@@ -505,6 +505,13 @@ class OptionWords(Case):
                 self.assertEqual(self.table(*upper), self.table(*lower))
         self.assertEqual(run('-f', 'CSV', '212').stdout, run('-f', 'csv', '212').stdout)
 
+    def test_an_option_given_again_overrides(self):
+        # As getopt has it, so that a script's alias can be overridden.
+        self.assertEqual(self.table('-u', 'si', '-s', 'C', '-u', 'fps', '-s', 'F', '212'),
+                         self.table('212'))
+        self.assertEqual(self.table('-c', 'T', '-r', '1:2:1', '-r', '32:52:10'),
+                         [['T [degF]'], ['32'], ['42'], ['52']])
+
 
 class PressureUnits(Case):
     """--pressure-unit: values in psia, kPa, MPa or bar whatever units the table is in."""
