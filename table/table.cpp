@@ -253,9 +253,9 @@ std::optional<std::vector<std::size_t>> ReadColumns(const std::optional<std::str
 class Run {
 public:
     Run(const Request& request, Layout layout, char decimalMark, std::FILE* out, std::FILE* err)
-        : request_(request), range_(WithMark(Range(request).Text(), decimalMark)),
-          unit_(Range(request).unit), writer_(std::move(layout), out), err_(err),
-          decimalMark_(decimalMark) {}
+        : request_(request), range_(Range(request)),
+          rangeText_(WithMark(range_.Text(), decimalMark)), writer_(std::move(layout), out),
+          err_(err), decimalMark_(decimalMark) {}
 
     void Begin() { writer_.Begin(); }
 
@@ -269,7 +269,7 @@ public:
         } else if (const std::optional<Row> row = MakeRow(request_, number.value)) {
             writer_.Add(*row);
         } else {
-            Refuse(Quoted(text) + ": outside the range " + range_, line);
+            Refuse(Quoted(text) + ": outside the range " + rangeText_, line);
         }
     }
 
@@ -309,8 +309,8 @@ private:
         const std::string values = refusedRun_ == 1 ? DoubleText(runFirst_, decimalMark_)
                                                     : DoubleText(runFirst_, decimalMark_) + " to " +
                                                           DoubleText(runLast_, decimalMark_);
-        Refuse("--range: " + values + " " + unit_ + ": " + std::to_string(refusedRun_) +
-                   (refusedRun_ == 1 ? " value" : " values") + " outside " + range_,
+        Refuse("--range: " + values + " " + range_.unit + ": " + std::to_string(refusedRun_) +
+                   (refusedRun_ == 1 ? " value" : " values") + " outside " + rangeText_,
                0);
         refusedRun_ = 0;
     }
@@ -327,8 +327,8 @@ private:
     }
 
     Request request_;
-    std::string range_; ///< "32 to 440.3 degF"
-    std::string unit_;
+    RangeTexts range_;
+    std::string rangeText_; ///< "32 to 440.3 degF", with the values' decimal mark
     TableWriter writer_;
     std::FILE* err_;
     char decimalMark_;
