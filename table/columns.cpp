@@ -1,5 +1,7 @@
 #include "table/columns.hpp"
 
+#include <limits>
+
 namespace satsteam::table {
 namespace {
 
@@ -141,6 +143,24 @@ std::string KeyList(Group group) {
         }
     }
     return keys;
+}
+
+double StandardValue(const steam::if97::SaturatedState& state, const steam::if97::Mixture* mixture,
+                     const Column& column) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    switch (column.standard.part) {
+    case Part::Line:
+        return state.*column.standard.line;
+    case Part::Liquid:
+        return state.liquid.*column.standard.phase;
+    case Part::Vapour:
+        return state.vapour.*column.standard.phase;
+    case Part::Mixture:
+        return mixture != nullptr ? mixture->*column.standard.mixture : kNone;
+    case Part::None:
+        break;
+    }
+    return kNone;
 }
 
 } // namespace satsteam::table

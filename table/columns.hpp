@@ -215,6 +215,11 @@ double SiFactor(Quantity quantity);
 /// kJ/(kg K), Pa s, W/(m K), m/s, N/m), in the unit of `units`, by exact factors.
 double FromStandard(double value, Quantity quantity, Units units);
 
+/// `column`'s value in the standard's `state` (and `mixture`, which may be null), in IF97's
+/// own unit; NaN where the state does not hold it.
+double StandardValue(const steam::if97::SaturatedState& state, const steam::if97::Mixture* mixture,
+                     const Column& column);
+
 /// kPa per psia, exactly.
 inline constexpr double kKpaPerPsia = 6.894757293168361;
 /// MPa per psia (lbf/in2) and per kgf/cm2, exactly.

@@ -199,24 +199,6 @@ std::optional<Row> MakeCorrelationRow(const Request& request, double value) {
     return row;
 }
 
-// A column's value in the standard's state, in its own units.
-double StandardValue(const if97::SaturatedState& state, const if97::Mixture* mixture,
-                     const Column& column) {
-    switch (column.standard.part) {
-    case Part::Line:
-        return state.*column.standard.line;
-    case Part::Liquid:
-        return state.liquid.*column.standard.phase;
-    case Part::Vapour:
-        return state.vapour.*column.standard.phase;
-    case Part::Mixture:
-        return mixture != nullptr ? mixture->*column.standard.mixture : kEmpty;
-    case Part::None:
-        break;
-    }
-    return kEmpty;
-}
-
 // The correlation against the standard at the same value, read exactly into the
 // correlation's deg F or psia single. Both are taken in the standard's units, the
 // correlation's FPS numbers by exact factors, so that a deviation does not depend on the
