@@ -1,5 +1,6 @@
 // satsteam: properties of saturated water and steam.
 #include "ui/common/display.hpp"
+#include "ui/common/lifetime.hpp"
 #include "ui/main/frm_water_and_steam.hpp"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
         return 1; // said why on standard error
     }
     QApplication app(argc, argv);
+    // It ends when no window is left on screen, closed or only hidden.
+    satsteam::lifetime::EndWithLastWindow(app);
     // Every window of the program is unloaded (deleted) by closing it, this one included.
     auto* window = new satsteam::FRMWATERANDSTEAM;
     window->show();

@@ -156,10 +156,11 @@ check "the packages hold the program, desktop entry, icons, AppStream metadata a
     "page, the table tool and its manual page, and the engine's library, headers, CMake" \
     "package and pkg-config file; each package with its copyright and changelog"
 
-# What the program's package depends on: the toolkit, read off the program.
+# What the program's package depends on: the toolkit and libxcb, with which it tries the X
+# display first, read off the program.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
-for library in libqt6widgets6 libstdc++6; do
+for library in libqt6widgets6 libxcb1 libstdc++6; do
     grep -Fqx "$library" <<<"$names" ||
         fail "package check: $(basename "$deb") does not depend on $library: $depends"
 done

@@ -2,6 +2,7 @@
 // real program, with its own event loop: it follows a script of user steps, each one run
 // from the event loop after the one before has returned, and reports what it saw. The test
 // then checks the report, the exit code, and that the program ended by itself.
+#include "ui/common/lifetime.hpp"
 #include "ui/main/frm_water_and_steam.hpp"
 #include "ui_support.hpp"
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +62,13 @@ public:
         QTest::mouseClick(
             ui_support::Form(QStringLiteral("FRMHELP"))->findChild<QPushButton*>("CMDOK"),
             Qt::LeftButton);
+    }
+    // Under a window manager a key reaches the help window's shortcuts once it is active.
+    static void pressInHelp(Qt::Key key) {
+        QWidget* help = ui_support::Form(QStringLiteral("FRMHELP"));
+        help->activateWindow();
+        (void)QTest::qWaitForWindowActive(help);
+        QTest::keyClick(help->findChild<QWidget*>(QStringLiteral("Text2")), key);
     }
     static void rightPressOnFarewell(const char* part) {
         QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
@@ -108,8 +117,8 @@ Step ReportStillRunning() {
 const QStringList kEnded{QStringLiteral("quit"), QStringLiteral("exit code 0"),
                          QStringLiteral("windows: "), QStringLiteral("loaded: ")};
 
-const std::map<QString, Scenario>& Scenarios() {
-    static const std::map<QString, Scenario> scenarios{
+std::map<QString, Scenario> MakeScenarios() {
+    std::map<QString, Scenario> scenarios{
         {QStringLiteral("EXIT, then EXIT in the end menu"),
          {{[](User& u) { u.clickExitButton(); }, ReportWindows(), ReportWindows(),
            [](User&) { User::rightPressOnFarewell("Text2"); }, ReportMenu(),
@@ -135,13 +144,36 @@ const std::map<QString, Scenario>& Scenarios() {
          {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.closeMain(); }, ReportWindows(),
            ReportWindows(), [](User&) { User::closeForm("FRMHELP"); }, ReportStillRunning()},
           QStringList{"windows: FRMHELP", "windows: FRMHELP"} + kEnded}},
+        {QStringLiteral("main window's close box, then the accuracy window's"),
+         {{[](User& u) { u.choose("mnuaccuracy"); }, [](User& u) { u.closeMain(); },
+           ReportWindows(), [](User&) { User::closeForm("FRMACCURACY"); }, ReportStillRunning()},
+          QStringList{"windows: FRMACCURACY"} + kEnded}},
     };
+    // The last window only hidden, not closed, ends the program all the same.
+    const std::pair<const char*, Step> hideHelp[] = {
+        {"OK", [](User&) { User::clickHelpOk(); }},
+        {"Esc", [](User&) { User::pressInHelp(Qt::Key_Escape); }},
+        {"Enter", [](User&) { User::pressInHelp(Qt::Key_Return); }},
+    };
+    for (const auto& [how, hide] : hideHelp) {
+        scenarios.emplace(
+            QStringLiteral("main window's close box, then the help window hidden by ") + how,
+            Scenario{{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.closeMain(); },
+                      ReportWindows(), hide, ReportStillRunning()},
+                     QStringList{"windows: FRMHELP"} + kEnded});
+    }
+    return scenarios;
+}
+
+const std::map<QString, Scenario>& Scenarios() {
+    static const std::map<QString, Scenario> scenarios = MakeScenarios();
     return scenarios;
 }
 
 // The program as it starts, driven by the scenario's steps.
 int RunScenario(int argc, char* argv[], const QString& name) {
     QApplication app(argc, argv);
+    satsteam::lifetime::EndWithLastWindow(app); // as the program's main does
     const Scenario& scenario = Scenarios().at(name);
     // A message box no step expects is closed and reported, and so fails the report.
     ui_support::MessageBoxGuard messageBoxes;
