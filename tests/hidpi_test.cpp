@@ -82,7 +82,9 @@ int ReportLayout(int argc, char* argv[]) {
     satsteam::forms::ShowHelp();
     satsteam::forms::ShowAccuracy();
     satsteam::forms::ShowAbout();
-    for (const char* form : {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME"}) {
+    satsteam::forms::ShowReference(*main);
+    for (const char* form :
+         {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE"}) {
         ReportWindow(*ui_support::Form(QLatin1String(form)));
     }
     satsteam::forms::ExitSequence(*main);
@@ -159,14 +161,15 @@ private slots:
         QCOMPARE(ratio1, 1.0);
         QCOMPARE(ratio2, 2.0);
         QCOMPARE(at2.keys(), at1.keys());
-        // Each of the five windows and the controls the layouts name.
-        for (const char* form :
-             {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMENDME"}) {
+        // Each of the six windows and the controls the layouts name.
+        for (const char* form : {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME",
+                                 "FRMREFERENCE", "FRMENDME"}) {
             QVERIFY2(at1.contains(QLatin1String(form)), form);
         }
         QVERIFY(at1.contains(
             QStringLiteral("FRMWATERANDSTEAM//qt_scrollarea_viewport//Frame5/Text1_16")));
         QVERIFY(at1.contains(QStringLiteral("FRMABOUTME/Frame1/Picture1")));
+        QVERIFY(at1.contains(QStringLiteral("FRMREFERENCE/Grid1")));
 
         for (auto it = at1.cbegin(); it != at1.cend(); ++it) {
             const Placed& one = it.value();

@@ -343,13 +343,14 @@ private slots:
     }
 
     void menusHaveTheirCaptionsAndShortcuts() {
-        const std::array<std::tuple<const char*, const char*, QKeySequence>, 6> items{{
+        const std::array<std::tuple<const char*, const char*, QKeySequence>, 7> items{{
             {"MNUFPS", "&FPS", QKeySequence(QStringLiteral("Ctrl+F"))},
             {"MNUMKS", "&MKS", QKeySequence(QStringLiteral("Ctrl+M"))},
             {"MNUEXIT", "E&XIT", QKeySequence(QStringLiteral("Ctrl+X"))},
             {"mnuaccuracy", "&ACCURACY", QKeySequence()},
             {"MNUHELP", "&HELP", QKeySequence()},
             {"MNUABOUT", "A&BOUT", QKeySequence()},
+            {"MNUIAPWS", "&IAPWS-IF97", QKeySequence()},
         }};
         for (const auto& [name, caption, shortcut] : items) {
             QAction* item = action(name);
@@ -363,7 +364,7 @@ private slots:
                  (QList<QAction*>{action("MNUFPS"), action("MNUMKS"), action("MNUEXIT")}));
         QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar, (QList<QAction*>{units->menuAction(), action("mnuaccuracy"),
-                                       action("MNUHELP"), action("MNUABOUT")}));
+                                       action("MNUHELP"), action("MNUABOUT"), action("MNUIAPWS")}));
     }
 
     void controlsOfAContainerDoNotOverlap() {
@@ -762,7 +763,7 @@ private slots:
         QCOMPARE(ui_support::Spoken(button("Command2")), QStringLiteral("RESET"));
         QCOMPARE(ui_support::Spoken(button("Command3")), QStringLiteral("EXIT"));
         QCOMPARE(ui_support::SpokenItems(window->menuBar()),
-                 (QStringList{"UNITS", "ACCURACY", "HELP", "ABOUT"}));
+                 (QStringList{"UNITS", "ACCURACY", "HELP", "ABOUT", "IAPWS-IF97"}));
         QCOMPARE(ui_support::SpokenItems(window->findChild<QMenu*>(QStringLiteral("MNUUNITS"))),
                  (QStringList{"FPS", "MKS", "EXIT"}));
     }

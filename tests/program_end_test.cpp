@@ -63,12 +63,12 @@ public:
             ui_support::Form(QStringLiteral("FRMHELP"))->findChild<QPushButton*>("CMDOK"),
             Qt::LeftButton);
     }
-    // Under a window manager a key reaches the help window's shortcuts once it is active.
-    static void pressInHelp(Qt::Key key) {
-        QWidget* help = ui_support::Form(QStringLiteral("FRMHELP"));
-        help->activateWindow();
-        (void)QTest::qWaitForWindowActive(help);
-        QTest::keyClick(help->findChild<QWidget*>(QStringLiteral("Text2")), key);
+    // Under a window manager a key reaches a window's shortcuts once it is active.
+    static void pressIn(const char* form, const char* control, Qt::Key key) {
+        QWidget* window = ui_support::Form(QLatin1String(form));
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+        QTest::keyClick(window->findChild<QWidget*>(QLatin1String(control)), key);
     }
     static void rightPressOnFarewell(const char* part) {
         QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
@@ -126,10 +126,11 @@ std::map<QString, Scenario> MakeScenarios() {
           QStringList{"windows: FRMENDME", "windows: FRMENDME", "menu: MNUEND"} + kEnded}},
         {QStringLiteral("Ctrl+X with every window open, then EXIT chosen by keyboard"),
          {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.choose("mnuaccuracy"); },
-           [](User& u) { u.choose("MNUABOUT"); }, ReportWindows(), [](User& u) { u.pressCtrlX(); },
-           ReportWindows(), [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
+           [](User& u) { u.choose("MNUABOUT"); }, [](User& u) { u.choose("MNUIAPWS"); },
+           ReportWindows(), [](User& u) { u.pressCtrlX(); }, ReportWindows(),
+           [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
            [](User&) { User::chooseExitInMenuByKeyboard(); }, ReportStillRunning()},
-          QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMWATERANDSTEAM",
+          QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMREFERENCE FRMWATERANDSTEAM",
                       "windows: FRMENDME", "menu: MNUEND"} +
               kEnded}},
         {QStringLiteral("EXIT, then the farewell window's close box"),
@@ -144,23 +145,38 @@ std::map<QString, Scenario> MakeScenarios() {
          {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.closeMain(); }, ReportWindows(),
            ReportWindows(), [](User&) { User::closeForm("FRMHELP"); }, ReportStillRunning()},
           QStringList{"windows: FRMHELP", "windows: FRMHELP"} + kEnded}},
-        {QStringLiteral("main window's close box, then the accuracy window's"),
-         {{[](User& u) { u.choose("mnuaccuracy"); }, [](User& u) { u.closeMain(); },
-           ReportWindows(), [](User&) { User::closeForm("FRMACCURACY"); }, ReportStillRunning()},
-          QStringList{"windows: FRMACCURACY"} + kEnded}},
     };
-    // The last window only hidden, not closed, ends the program all the same.
-    const std::pair<const char*, Step> hideHelp[] = {
-        {"OK", [](User&) { User::clickHelpOk(); }},
-        {"Esc", [](User&) { User::pressInHelp(Qt::Key_Escape); }},
-        {"Enter", [](User&) { User::pressInHelp(Qt::Key_Return); }},
+    // The main window closed first: the window left last ends the program as it goes,
+    // closed or only hidden.
+    struct LastWindow {
+        const char* item;
+        const char* form;
+        const char* how;
+        Step step;
     };
-    for (const auto& [how, hide] : hideHelp) {
+    const LastWindow lastWindows[] = {
+        {"MNUHELP", "FRMHELP", "hidden by OK", [](User&) { User::clickHelpOk(); }},
+        {"MNUHELP", "FRMHELP", "hidden by Esc",
+         [](User&) { User::pressIn("FRMHELP", "Text2", Qt::Key_Escape); }},
+        {"MNUHELP", "FRMHELP", "hidden by Enter",
+         [](User&) { User::pressIn("FRMHELP", "Text2", Qt::Key_Return); }},
+        {"mnuaccuracy", "FRMACCURACY", "closed by its close box",
+         [](User&) { User::closeForm("FRMACCURACY"); }},
+        {"MNUABOUT", "FRMABOUTME", "closed by its close box",
+         [](User&) { User::closeForm("FRMABOUTME"); }},
+        {"MNUIAPWS", "FRMREFERENCE", "hidden by Esc",
+         [](User&) { User::pressIn("FRMREFERENCE", "Grid1", Qt::Key_Escape); }},
+        {"MNUIAPWS", "FRMREFERENCE", "hidden by its close box",
+         [](User&) { User::closeForm("FRMREFERENCE"); }},
+    };
+    for (const LastWindow& last : lastWindows) {
+        const char* item = last.item;
         scenarios.emplace(
-            QStringLiteral("main window's close box, then the help window hidden by ") + how,
-            Scenario{{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.closeMain(); },
-                      ReportWindows(), hide, ReportStillRunning()},
-                     QStringList{"windows: FRMHELP"} + kEnded});
+            QStringLiteral("main window's close box, then %1 %2")
+                .arg(QLatin1String(last.form), QLatin1String(last.how)),
+            Scenario{{[item](User& u) { u.choose(item); }, [](User& u) { u.closeMain(); },
+                      ReportWindows(), last.step, ReportStillRunning()},
+                     QStringList{QStringLiteral("windows: ") + last.form} + kEnded});
     }
     return scenarios;
 }

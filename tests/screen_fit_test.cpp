@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -174,6 +176,37 @@ private slots:
         QVERIFY(ui_support::LeaveAndComeBack(*window));
         QCOMPARE(QApplication::focusWidget(), control("Text1_0"));
         QVERIFY(whollyInView(control("Text1_0")));
+    }
+
+    void referenceWindowShowsTheWholeTableWhereItFits() {
+        // Opened after a CALCULATE, so that every cell holds its longest kind of text.
+        auto* entry = qobject_cast<QLineEdit*>(control("Text1_0"));
+        entry->setText(QStringLiteral("212"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        ui_support::ChooseMenuBarCommand(*window, "MNUIAPWS");
+        QWidget* reference = ui_support::Form(QStringLiteral("FRMREFERENCE"));
+        QVERIFY(reference && QTest::qWaitForWindowActive(reference));
+        auto* table = reference->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+        const QRect screen = reference->screen()->availableGeometry();
+        // The window manager places the frame a moment after the window shows.
+        QTRY_VERIFY2(screen.contains(reference->frameGeometry()),
+                     qPrintable(QStringLiteral("the window at %1,%2 %3x%4 on a screen of %5x%6")
+                                    .arg(reference->frameGeometry().x())
+                                    .arg(reference->frameGeometry().y())
+                                    .arg(reference->frameGeometry().width())
+                                    .arg(reference->frameGeometry().height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
+        QTRY_COMPARE(table->verticalScrollBar()->isVisible(), expectsVerticalBar());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        const QRect last = table->visualItemRect(table->item(table->rowCount() - 1, 4));
+        QCOMPARE(table->viewport()->rect().contains(last), !expectsVerticalBar());
+        // What does not fit is reached by scrolling; COPY stays in view.
+        table->scrollToItem(table->item(table->rowCount() - 1, 4));
+        QVERIFY(table->viewport()->rect().contains(
+            table->visualItemRect(table->item(table->rowCount() - 1, 4))));
+        auto* copy = reference->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(reference->rect().contains(QRect(copy->mapTo(reference, QPoint()), copy->size())));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "ui/auxiliary/frm_accuracy.hpp"
 #include "ui/auxiliary/frm_end_me.hpp"
 #include "ui/auxiliary/frm_help.hpp"
+#include "ui/auxiliary/frm_reference.hpp"
+#include "ui/main/frm_water_and_steam.hpp"
 
 #include <QApplication>
 #include <QEventLoopLocker>
@@ -23,12 +25,14 @@ template <class Form> Form* Loaded() {
     return nullptr;
 }
 
-template <class Form> Form* Load() {
+enum class CloseBox { Unloads, Hides };
+
+template <class Form> Form* Load(CloseBox closeBox = CloseBox::Unloads) {
     if (Form* form = Loaded<Form>()) {
         return form;
     }
     auto* form = new Form;
-    form->setAttribute(Qt::WA_DeleteOnClose); // the close box unloads it
+    form->setAttribute(Qt::WA_DeleteOnClose, closeBox == CloseBox::Unloads);
     // A window still loaded (the help window hidden by OK) goes with the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { delete form; });
     return form;
@@ -50,6 +54,23 @@ void ShowAccuracy() { ShowModeless(Load<FRMACCURACY>()); }
 
 void ShowAbout() { ShowModeless(Load<FRMABOUTME>()); }
 
+void ShowReference(FRMWATERANDSTEAM& mainWindow) {
+    const bool loaded = Loaded<FRMREFERENCE>() != nullptr;
+    // Its close box only hides it, so that it shows again where the user left it.
+    FRMREFERENCE* reference = Load<FRMREFERENCE>(CloseBox::Hides);
+    if (!loaded) {
+        if (const ShownResults* results = mainWindow.shownResults()) {
+            reference->showResults(*results);
+        }
+        QObject::connect(&mainWindow, &FRMWATERANDSTEAM::resultsShown, reference,
+                         &FRMREFERENCE::showResults);
+        QObject::connect(&mainWindow, &FRMWATERANDSTEAM::resultsEmptied, reference,
+                         &FRMREFERENCE::showNoResult);
+        reference->placeBeside(mainWindow);
+    }
+    ShowModeless(reference);
+}
+
 void ExitSequence(QWidget& mainWindow) {
     // Ending the program when its last window closes waits for this lock.
     const QEventLoopLocker running;
@@ -58,6 +79,7 @@ void ExitSequence(QWidget& mainWindow) {
     Unload<FRMHELP>();
     Unload<FRMACCURACY>();
     Unload<FRMABOUTME>();
+    Unload<FRMREFERENCE>();
     ShowModeless(Load<FRMENDME>());
 }
 

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace satsteam {
+class FRMWATERANDSTEAM;
+}
+
 namespace satsteam::forms {
 
 /// Loads the help window if needed, shows it and brings it to the front.
@@ -14,9 +18,12 @@ void ShowAccuracy();
 /// The same for the about window.
 void ShowAbout();
 
+/// The same for the reference window, which follows the results `mainWindow` shows.
+void ShowReference(FRMWATERANDSTEAM& mainWindow);
+
 /// EXIT: unloads `mainWindow` (whose command is running, so it goes once that returns),
-/// then the help, accuracy and about windows whatever their state, and shows the farewell
-/// window. The program does not end in between, when for a moment no window is open.
+/// then the help, accuracy, about and reference windows whatever their state, and shows
+/// the farewell window. The program does not end in between, when for a moment no window is open.
 void ExitSequence(QWidget& mainWindow);
 
 } // namespace satsteam::forms

@@ -321,6 +321,7 @@ void FRMWATERANDSTEAM::createMenus() {
     mnuaccuracy = addItem(menuBar(), "mnuaccuracy", QStringLiteral("&ACCURACY"));
     MNUHELP = addItem(menuBar(), "MNUHELP", QStringLiteral("&HELP"));
     MNUABOUT = addItem(menuBar(), "MNUABOUT", QStringLiteral("A&BOUT"));
+    MNUIAPWS = addItem(menuBar(), "MNUIAPWS", QStringLiteral("&IAPWS-IF97"));
 }
 
 void FRMWATERANDSTEAM::connectHandlers() {
@@ -337,11 +338,20 @@ void FRMWATERANDSTEAM::connectHandlers() {
     connect(mnuaccuracy, &QAction::triggered, this, &FRMWATERANDSTEAM::mnuaccuracy_Click);
     connect(MNUHELP, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUHELP_Click);
     connect(MNUABOUT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUABOUT_Click);
+    connect(MNUIAPWS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUIAPWS_Click);
 
     // textChanged comes synchronously inside every write that changes the text, and not at
     // all when the text stays the same: exactly when the change rules must run.
     for (int i = 0; i <= kLastBox; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    }
+    // After the change rules, which may empty further boxes first.
+    for (int i = 0; i <= kLastBox; ++i) {
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (text.isEmpty()) {
+                boxEmptied(i);
+            }
+        });
     }
 
     // The temperature's unit is the scale as it stands, also while it is being typed.
@@ -468,10 +478,9 @@ void FRMWATERANDSTEAM::Command1_Click() {
 
     const UnitSystem system = MNUFPS->isChecked() ? UnitSystem::FPS : UnitSystem::MKS;
     if (!temperature.isEmpty()) {
-        const steam::Calculation result =
-            steam::Calculate({steam::Entry::Kind::Temperature, ReadNumber(temperature),
-                              ConversionScale(Combo1->currentText()), system},
-                             system);
+        const steam::Entry entry{steam::Entry::Kind::Temperature, ReadNumber(temperature),
+                                 ConversionScale(Combo1->currentText()), system};
+        const steam::Calculation result = steam::Calculate(entry, system);
         TEMP = result.tempF;
         if (!result.inRange) {
             TempLimitNotice();
@@ -484,12 +493,13 @@ void FRMWATERANDSTEAM::Command1_Click() {
         Text1[1]->setText(SingleText(PRES));
         system == UnitSystem::FPS ? FillPropsFps() : FillPropsMks();
         recordLengths();
+        announceResults(entry, result);
         return;
     }
 
-    const steam::Calculation result = steam::Calculate(
-        {steam::Entry::Kind::Pressure, ReadNumber(Text1[1]->text()), TempScale::DegF, system},
-        system);
+    const steam::Entry entry{steam::Entry::Kind::Pressure, ReadNumber(Text1[1]->text()),
+                             TempScale::DegF, system};
+    const steam::Calculation result = steam::Calculate(entry, system);
     PRES = result.pressure;
     if (!result.inRange) {
         showNotice(system == UnitSystem::FPS ? kPresFps : kPresMks, kPresTitle);
@@ -511,6 +521,42 @@ void FRMWATERANDSTEAM::Command1_Click() {
         FillPropsMks();
     }
     recordLengths();
+    announceResults(entry, result);
+}
+
+void FRMWATERANDSTEAM::announceResults(const steam::Entry& entry,
+                                       const steam::Calculation& result) {
+    const auto boxOf = [this](int index) {
+        const QLabel* unit = index == 0 ? nullptr : unitLabelOf[index];
+        return ShownResults::Box{Text1[index]->accessibleName(), Text1[index]->text(),
+                                 index == 0 ? Combo1->currentText()
+                                 : unit     ? unit->text()
+                                            : QString()};
+    };
+    shownComputedBox = entry.kind == steam::Entry::Kind::Temperature ? 1 : 0;
+    ShownResults results{entry.kind,
+                         entry.value,
+                         entry.scale,
+                         entry.pressureSystem,
+                         result.tempF,
+                         result.psia,
+                         unitLabelOf[1]->text(),
+                         boxOf(shownComputedBox),
+                         {}};
+    for (std::size_t k = 0; k < results.properties.size(); ++k) {
+        results.properties[k] = boxOf(kResultFirst + static_cast<int>(k));
+    }
+    shown = std::move(results);
+    emit resultsShown(*shown);
+}
+
+void FRMWATERANDSTEAM::boxEmptied(int index) {
+    // Whatever empties a box of the results shown takes them all away from the windows
+    // that follow them: the main window's own rules empty the rest at once.
+    if (shown && (index >= kResultFirst || index == shownComputedBox)) {
+        shown.reset();
+        emit resultsEmptied();
+    }
 }
 
 void FRMWATERANDSTEAM::TempLimitNotice() {
@@ -595,5 +641,7 @@ void FRMWATERANDSTEAM::MNUHELP_Click() { forms::ShowHelp(); }
 void FRMWATERANDSTEAM::mnuaccuracy_Click() { forms::ShowAccuracy(); }
 
 void FRMWATERANDSTEAM::MNUABOUT_Click() { forms::ShowAbout(); }
+
+void FRMWATERANDSTEAM::MNUIAPWS_Click() { forms::ShowReference(*this); }
 
 } // namespace satsteam

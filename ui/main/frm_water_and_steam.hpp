@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/saturation.hpp"
+#include "ui/main/shown_results.hpp"
 
 #include <QMainWindow>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -31,6 +33,16 @@ public:
     /// Lengths of the entry texts as the last CALCULATE recorded them (0 before any).
     qint16 recordedTempLength() const { return TEMPLEN; }
     qint16 recordedPresLength() const { return PRESLEN; }
+
+    /// The results the window shows, as its last CALCULATE left them; null once anything
+    /// has emptied them.
+    const ShownResults* shownResults() const { return shown ? &*shown : nullptr; }
+
+signals:
+    /// A CALCULATE has shown its results.
+    void resultsShown(const satsteam::ShownResults& results);
+    /// The results shown are gone: a box of them was emptied.
+    void resultsEmptied();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -56,6 +68,7 @@ private:
     void MNUHELP_Click();
     void mnuaccuracy_Click();
     void MNUABOUT_Click();
+    void MNUIAPWS_Click();
 
     // CALCULATE's private procedures.
     void TempLimitNotice();
@@ -71,6 +84,8 @@ private:
     void recordLengths();
     void trackFocusWindow(QWindow* window);
     bool isOwnAuxiliaryWindow(const QWindow* window) const;
+    void announceResults(const steam::Entry& entry, const steam::Calculation& result);
+    void boxEmptied(int index);
 
     std::array<QLineEdit*, 17> Text1{};
     std::array<QLabel*, 14> unitLabels{};  // in the order of the UNITS menu's captions
@@ -83,6 +98,7 @@ private:
     QAction* mnuaccuracy = nullptr;
     QAction* MNUHELP = nullptr;
     QAction* MNUABOUT = nullptr;
+    QAction* MNUIAPWS = nullptr;
 
     // Window state shared by the handlers.
     float TEMP = 0.0f;
@@ -90,6 +106,9 @@ private:
     steam::SatProps PROPS{};
     qint16 TEMPLEN = 0;
     qint16 PRESLEN = 0;
+
+    std::optional<ShownResults> shown; // for the reference window, which follows them
+    int shownComputedBox = 0;
 
     bool activatedBefore = false;
     bool focusCameFromAuxiliary = false; // the window focused before this one was ours

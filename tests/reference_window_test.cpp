@@ -1,0 +1,509 @@
+// The reference window, driven from the main window as a user drives it: its values against
+// the engine's IAPWS-IF97 at the state the correlations used, converted here from the units'
+// definitions; how it follows the main window; what COPY and Ctrl+C put on the clipboard;
+// and how it reads, on screen and to a screen reader.
+#include "engine/if97.hpp"
+#include "engine/saturation.hpp"
+#include "ui/main/frm_water_and_steam.hpp"
+#include "ui_support.hpp"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using satsteam::FRMWATERANDSTEAM;
+namespace if97 = steam::if97;
+
+namespace {
+
+const QString kNoResult = QStringLiteral("NO RESULT: PRESS CALCULATE IN THE MAIN WINDOW");
+const QString kHeader = QStringLiteral("QUANTITY\tUNIT\tSATSTEAM\tIAPWS-IF97\tDEVIATION %");
+
+// The units of the main window's systems from their definitions, each in IF97's own unit.
+constexpr double kFoot = 0.3048;                                 // m
+constexpr double kPound = 0.45359237;                            // kg
+constexpr double kPoundForce = kPound * 9.80665;                 // N
+constexpr double kBtuPerPound = 2.326;                           // kJ/kg, the IT BTU per pound
+constexpr double kKcal = 4.1868;                                 // kJ, IT
+constexpr double kPsia = kPoundForce / (0.0254 * 0.0254) * 1e-6; // MPa
+constexpr double kKgfPerCm2 = 9.80665e4 * 1e-6;                  // MPa
+constexpr double kBtuPerPoundDegF = kBtuPerPound * 1.8;          // kJ/(kg K)
+
+using Field = std::function<double(const if97::SaturatedState&)>;
+
+Field Liquid(double if97::Phase::*field) {
+    return [field](const if97::SaturatedState& s) { return s.liquid.*field; };
+}
+Field Vapour(double if97::Phase::*field) {
+    return [field](const if97::SaturatedState& s) { return s.vapour.*field; };
+}
+Field Line(double if97::SaturatedState::*field) {
+    return [field](const if97::SaturatedState& s) { return s.*field; };
+}
+
+// A row after the computed one: where IF97 keeps it, and one of the window's units in IF97's
+// unit, in FPS and in MKS.
+struct Expected {
+    Field field;
+    double fps;
+    double mks;
+    bool fromCorrelations; // the main window shows it too
+};
+
+std::vector<Expected> PropertyRows() {
+    using P = if97::Phase;
+    const double volume = kFoot * kFoot * kFoot / kPound; // m3/kg per ft3/lb
+    const double viscosity = kPound / (3600 * kFoot);     // Pa s per lb/(h ft)
+    const double conductivity = kBtuPerPound * 1e3 * kPound / (3600 * kFoot / 1.8); // W/(m K)
+    return {
+        {Liquid(&P::specificVolume), volume, 1, true},
+        {Liquid(&P::density), 1 / volume, 1, true},
+        {Vapour(&P::specificVolume), volume, 1, true},
+        {Vapour(&P::density), 1 / volume, 1, true},
+        {Liquid(&P::enthalpy), kBtuPerPound, kKcal, true},
+        {Vapour(&P::enthalpy), kBtuPerPound, kKcal, true},
+        {Line(&if97::SaturatedState::enthalpyOfVaporization), kBtuPerPound, kKcal, true},
+        {Liquid(&P::isobaricHeatCapacity), kBtuPerPoundDegF, kKcal, true},
+        {Vapour(&P::isobaricHeatCapacity), kBtuPerPoundDegF, kKcal, true},
+        {Liquid(&P::viscosity), viscosity, 1.0 / 3600, true},
+        {Vapour(&P::viscosity), viscosity, 1.0 / 3600, true},
+        {Liquid(&P::thermalConductivity), conductivity, kKcal * 1e3 / 3600, true},
+        {Vapour(&P::thermalConductivity), conductivity, kKcal * 1e3 / 3600, true},
+        {Liquid(&P::prandtlNumber), 1, 1, true},
+        {Vapour(&P::prandtlNumber), 1, 1, true},
+        {Liquid(&P::entropy), kBtuPerPoundDegF, kKcal, false},
+        {Vapour(&P::entropy), kBtuPerPoundDegF, kKcal, false},
+        {Liquid(&P::internalEnergy), kBtuPerPound, kKcal, false},
+        {Vapour(&P::internalEnergy), kBtuPerPound, kKcal, false},
+        {Liquid(&P::isochoricHeatCapacity), kBtuPerPoundDegF, kKcal, false},
+        {Vapour(&P::isochoricHeatCapacity), kBtuPerPoundDegF, kKcal, false},
+        {Liquid(&P::speedOfSound), kFoot, 1, false},
+        {Vapour(&P::speedOfSound), kFoot, 1, false},
+        {Line(&if97::SaturatedState::surfaceTension), kPoundForce / kFoot, 9.80665, false},
+    };
+}
+
+// Whether `text` is `expected` to nine significant digits.
+bool NineDigits(const QString& text, double expected) {
+    bool read = false;
+    const double value = text.toDouble(&read);
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9.]+(E[-+][0-9]+)?$"));
+    QString mantissa = text.section(u'E', 0, 0).remove(u'-').remove(u'.');
+    while (mantissa.startsWith(u'0')) {
+        mantissa.remove(0, 1);
+    }
+    return read && digits.match(text).hasMatch() && mantissa.size() <= 9 &&
+           std::abs(value - expected) <= 5.000001e-9 * std::abs(expected);
+}
+
+// Whether `text` is the deviation of `shown` from `standard`: per cent of it to three
+// significant digits, or a difference in degrees followed by `unit`.
+bool IsDeviation(const QString& text, double shown, double standard, const QString& unit = {}) {
+    QString number = text;
+    if (!unit.isEmpty()) {
+        if (!number.endsWith(u' ' + unit)) {
+            return false;
+        }
+        number.chop(unit.size() + 1);
+    }
+    const double expected = unit.isEmpty() ? 100 * (shown - standard) / standard : shown - standard;
+    bool read = false;
+    const double value = number.toDouble(&read);
+    return read && std::abs(value - expected) <= 0.005 * std::abs(expected) + 1e-12;
+}
+
+struct State {
+    if97::SaturatedState standard;
+    bool fromTemperature;
+    bool fps;
+};
+
+} // namespace
+
+class ReferenceWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<FRMWATERANDSTEAM> window;
+    ui_support::MessageBoxGuard messageBoxes;
+
+    QLineEdit* box(int i) const {
+        return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
+    }
+    static QWidget* reference() { return ui_support::Form(QStringLiteral("FRMREFERENCE")); }
+    static QTableWidget* grid() { return reference()->findChild<QTableWidget*>("Grid1"); }
+    static QLabel* stateLine() { return reference()->findChild<QLabel*>("Label1"); }
+    static QPushButton* copyButton() { return reference()->findChild<QPushButton*>("Command1"); }
+    static QString cell(int row, int column) {
+        const QTableWidgetItem* item = grid()->item(row, column);
+        return item ? item->text() : QStringLiteral("<no item>");
+    }
+    static QStringList rowCells(int row) {
+        QStringList cells;
+        for (int c = 0; c < grid()->columnCount(); ++c) {
+            cells << cell(row, c);
+        }
+        return cells;
+    }
+
+    void activateMain() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    }
+    // Opens the reference window from the menu bar, as a user clicks it.
+    bool openReference() {
+        ui_support::ChooseMenuBarCommand(*window, "MNUIAPWS");
+        return reference() && QTest::qWaitForWindowActive(reference());
+    }
+    void calculate(int entry, const QString& text) {
+        box(entry)->clear();
+        QTest::mouseClick(box(entry), Qt::LeftButton);
+        QTest::keyClicks(box(entry), text);
+        QTest::keyClick(box(entry), Qt::Key_Return);
+    }
+    void chooseMks() { QTest::keyClick(window.data(), Qt::Key_M, Qt::ControlModifier); }
+    bool showsNoResult() const {
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            for (int c = 1; c < grid()->columnCount(); ++c) {
+                if (!cell(r, c).isEmpty()) {
+                    return false;
+                }
+            }
+        }
+        return stateLine()->text() == kNoResult && !copyButton()->isEnabled();
+    }
+
+    // Every row of the table against the standard at `state` and the main window's boxes.
+    void checkRows(const State& state) {
+        QCOMPARE(grid()->rowCount(), 25);
+        QCOMPARE(grid()->columnCount(), 5);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(grid()->horizontalHeaderItem(c)->text(), kHeader.section(u'\t', c, c));
+        }
+
+        // The computed one of the pair, in the main window's unit and with its caption.
+        const int computedBox = state.fromTemperature ? 1 : 0;
+        QCOMPARE(cell(0, 0), state.fromTemperature ? QStringLiteral("PRESSURE")
+                                                   : QStringLiteral("TEMPERATURE"));
+        QCOMPARE(cell(0, 2), box(computedBox)->text());
+        const QString unit = state.fromTemperature
+                                 ? window->findChild<QLabel*>(QStringLiteral("LBLPR"))->text()
+                                 : (state.fps ? QStringLiteral("deg F") : QStringLiteral("deg C"));
+        QCOMPARE(cell(0, 1), unit);
+        const double shown = box(computedBox)->text().toDouble();
+        if (state.fromTemperature) {
+            const double pressure = state.standard.pressure / (state.fps ? kPsia : kKgfPerCm2);
+            QVERIFY2(NineDigits(cell(0, 3), pressure), qPrintable(cell(0, 3)));
+            QVERIFY2(IsDeviation(cell(0, 4), shown, pressure), qPrintable(cell(0, 4)));
+        } else {
+            const double celsius = state.standard.temperature - 273.15;
+            const double temperature = state.fps ? celsius * 1.8 + 32 : celsius;
+            QVERIFY2(NineDigits(cell(0, 3), temperature), qPrintable(cell(0, 3)));
+            QVERIFY2(IsDeviation(cell(0, 4), shown, temperature, unit), qPrintable(cell(0, 4)));
+        }
+
+        // The properties: the fifteen the main window shows, then the standard's own.
+        const std::vector<Expected> rows = PropertyRows();
+        for (int r = 1; r < 25; ++r) {
+            const Expected& expected = rows[static_cast<std::size_t>(r - 1)];
+            const double value =
+                expected.field(state.standard) / (state.fps ? expected.fps : expected.mks);
+            const QStringList cells = rowCells(r);
+            const QString where = QStringLiteral("row %1: %2").arg(r).arg(cells.join(u'|'));
+            QVERIFY2(NineDigits(cells[3], value), qPrintable(where));
+            if (expected.fromCorrelations) {
+                QLineEdit* result = box(r + 1);
+                QCOMPARE(cells[0], result->accessibleName().simplified());
+                QCOMPARE(cells[2], result->text());
+                QVERIFY2(IsDeviation(cells[4], result->text().toDouble(), value),
+                         qPrintable(where));
+            } else {
+                QVERIFY2(cells[2].isEmpty() && cells[4].isEmpty() && !cells[0].isEmpty() &&
+                             !cells[1].isEmpty(),
+                         qPrintable(where));
+            }
+        }
+        QVERIFY(copyButton()->isEnabled());
+    }
+
+private slots:
+    void initTestCase() { ui_support::QuietPlatformNotes(); }
+
+    void init() {
+        (void)messageBoxes.takeUnexpected();
+        window = new FRMWATERANDSTEAM;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    }
+
+    void cleanup() {
+        ui_support::UnloadAll();
+        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
+    }
+
+    void opensOnceByMenuAndAltIAndHidesByEscAndCloseBox() {
+        QVERIFY(openReference());
+        QWidget* opened = reference();
+        QCOMPARE(opened->windowTitle(), QStringLiteral("IAPWS-IF97 REFERENCE"));
+        QVERIFY(showsNoResult());
+
+        activateMain();
+        QTest::keyClick(window.data(), Qt::Key_I, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QCOMPARE(ui_support::Forms(QStringLiteral("FRMREFERENCE")).size(), 1);
+
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QVERIFY(!opened->isVisible());
+        QVERIFY(openReference());
+        QCOMPARE(reference(), opened); // hidden, not unloaded
+        opened->close();
+        QVERIFY(!opened->isVisible());
+        QVERIFY(openReference());
+        QCOMPARE(reference(), opened);
+    }
+
+    void showsTheStandardBesideEveryResult_data() {
+        QTest::addColumn<bool>("mks");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stateLine");
+        QTest::newRow("212 deg F in FPS")
+            << false << 0 << "212"
+            << "TEMPERATURE ENTERED: 212 deg F. IAPWS-IF97 AT 373.15 K.";
+        QTest::newRow("100 deg C in MKS")
+            << true << 0 << "100"
+            << "TEMPERATURE ENTERED: 100 deg C. IAPWS-IF97 AT 373.15 K.";
+        QTest::newRow("14.7 psia in FPS")
+            << false << 1 << "14.7"
+            << "PRESSURE ENTERED: 14.7 psia. IAPWS-IF97 AT 0.101352931 MPa.";
+        QTest::newRow("10 in MKS, 147 psia")
+            << true << 1 << "10"
+            << "PRESSURE ENTERED: 10 Kgf / SQ.Cm abs (147 psia). IAPWS-IF97 AT 1.01352932 MPa.";
+    }
+
+    void showsTheStandardBesideEveryResult() {
+        QFETCH(bool, mks);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, stateLine);
+        if (mks) {
+            chooseMks();
+        }
+        calculate(entry, text);
+        QVERIFY(openReference());
+        QCOMPARE(this->stateLine()->text(), stateLine);
+        // The state the correlations used: their deg F or psia single, converted exactly.
+        const double value = text.toDouble();
+        const float tempF =
+            steam::ToDegF(value, mks ? steam::TempScale::DegC : steam::TempScale::DegF);
+        const float psia =
+            mks ? steam::MksToPsia(static_cast<float>(value)) : static_cast<float>(value);
+        const State state =
+            entry == 0
+                ? State{if97::SaturatedAtTemperature((static_cast<double>(tempF) - 32.0) / 1.8 +
+                                                     273.15),
+                        true, !mks}
+                : State{if97::SaturatedAtPressure(static_cast<double>(psia) * kPsia), false, !mks};
+        checkRows(state);
+    }
+
+    void boilingPointDeviationIsInTheScalesDegrees() {
+        calculate(1, QStringLiteral("14.7"));
+        QVERIFY(openReference());
+        const double standard = (if97::SaturationTemperature(14.7f * kPsia) - 273.15) * 1.8 + 32;
+        QVERIFY(
+            IsDeviation(cell(0, 4), box(0)->text().toDouble(), standard, QStringLiteral("deg F")));
+    }
+
+    void followsTheMainWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("RESET") << "RESET";
+        QTest::newRow("FPS") << "FPS";
+        QTest::newRow("MKS") << "MKS";
+        QTest::newRow("shortening the temperature") << "shorten";
+        QTest::newRow("a refused entry") << "refused";
+    }
+
+    void followsTheMainWindow() {
+        QFETCH(QString, how);
+        QVERIFY(openReference());
+        QVERIFY(showsNoResult());
+        activateMain();
+        calculate(0, QStringLiteral("212"));
+        QCOMPARE(cell(0, 2), box(1)->text());
+        const QString at212 = cell(0, 3);
+
+        // A new CALCULATE refills it at once, without going through no result.
+        QTest::keyClick(box(0), Qt::Key_End);
+        QTest::keyClicks(box(0), QStringLiteral(".5"));
+        QCOMPARE(cell(0, 2), QStringLiteral("14.62406")); // not emptied by the longer entry
+        QTest::keyClick(box(0), Qt::Key_Return);
+        QCOMPARE(cell(0, 2), box(1)->text());
+        QVERIFY(cell(0, 3) != at212);
+
+        if (how == QLatin1String("RESET")) {
+            QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        } else if (how == QLatin1String("FPS")) {
+            QTest::keyClick(window.data(), Qt::Key_F, Qt::ControlModifier);
+        } else if (how == QLatin1String("MKS")) {
+            chooseMks();
+        } else if (how == QLatin1String("shorten")) {
+            QTest::keyClick(box(0), Qt::Key_Backspace);
+        } else {
+            // 9212.5: no shorter, but out of range.
+            QTest::keyClick(box(0), Qt::Key_Home);
+            QTest::keyClicks(box(0), QStringLiteral("9"));
+            const auto seen = messageBoxes.expect([&] { QTest::keyClick(box(0), Qt::Key_Return); });
+            QVERIFY(seen && seen->title == QLatin1String("TEMP LIMITATION NOTICE"));
+        }
+        QVERIFY2(showsNoResult(), qPrintable(stateLine()->text() + u' ' + rowCells(0).join(u'|')));
+        for (int r = 1; r < grid()->rowCount(); ++r) {
+            QVERIFY(!cell(r, 0).isEmpty()); // the quantities stay
+        }
+    }
+
+    void copyPutsTheTableOnTheClipboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("COPY clicked") << "click";
+        QTest::newRow("Alt+O") << "alt";
+        QTest::newRow("Ctrl+C in the table") << "ctrl-table";
+        QTest::newRow("Ctrl+C on COPY") << "ctrl-button";
+    }
+
+    void copyPutsTheTableOnTheClipboard() {
+        QFETCH(QString, how);
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(copyButton(), Qt::LeftButton);
+        } else if (how == QLatin1String("alt")) {
+            QTest::keyClick(grid(), Qt::Key_O, Qt::AltModifier);
+        } else if (how == QLatin1String("ctrl-table")) {
+            grid()->setFocus();
+            QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        } else {
+            copyButton()->setFocus();
+            QTest::keyClick(copyButton(), Qt::Key_C, Qt::ControlModifier);
+        }
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 27); // the header, 25 rows and the end of the last line
+        QCOMPARE(lines.front(), kHeader);
+        QVERIFY(lines.back().isEmpty());
+        for (int r = 0; r < 25; ++r) {
+            QCOMPARE(lines[r + 1], rowCells(r).join(u'\t'));
+        }
+        QCOMPARE(lines[1].section(u'\t', 0, 2), QStringLiteral("PRESSURE\tpsia\t14.62406"));
+    }
+
+    void selectedCellsAreCopied() {
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        // By the keyboard: from SATSTEAM of the first property, one down and one right.
+        grid()->setCurrentCell(1, 2);
+        QTest::keyClick(grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("%1\t%2\n%3\t%4\n").arg(cell(1, 2), cell(1, 3), cell(2, 2), cell(2, 3)));
+
+        // By the mouse: a click, then a click with Ctrl on a cell apart from it.
+        QWidget* viewport = grid()->viewport();
+        const auto centre = [&](int r, int c) {
+            return grid()->visualItemRect(grid()->item(r, c)).center();
+        };
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(3, 0));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centre(4, 3));
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("%1\t\t\t\n\t\t\t%2\n").arg(cell(3, 0), cell(4, 3)));
+    }
+
+    void exitClosesIt() {
+        QVERIFY(openReference());
+        activateMain();
+        QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        QVERIFY(reference() == nullptr);
+        QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
+        QVERIFY(farewell && farewell->isVisible());
+    }
+
+    void screenReadersReadEachCellWithItsHeaders() {
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("IAPWS-IF97 REFERENCE"));
+        QCOMPARE(ui_support::Spoken(copyButton()), QStringLiteral("COPY"));
+        for (const auto& [row, column] : {std::pair{0, 2}, std::pair{7, 3}, std::pair{24, 3}}) {
+            QAccessibleInterface* face = table->tableInterface()->cellAt(row, column);
+            QVERIFY(face && face->tableCellInterface());
+            QCOMPARE(face->text(QAccessible::Name), cell(row, column));
+            const auto headers = face->tableCellInterface()->columnHeaderCells();
+            QVERIFY(!headers.isEmpty());
+            QCOMPARE(headers.front()->text(QAccessible::Name),
+                     kHeader.section(u'\t', column, column));
+            const auto rowHeaders = face->tableCellInterface()->rowHeaderCells();
+            QVERIFY(!rowHeaders.isEmpty());
+            QCOMPARE(rowHeaders.front()->text(QAccessible::Name), cell(row, 0));
+        }
+    }
+
+    void textsReadAtLeastFourAndAHalfToOne() {
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        QWidget* viewport = grid()->viewport();
+        // One cell of each look: a quantity, a correlation's result on cyan, the standard's
+        // value in blue, a deviation; each measured on the drawn pixels.
+        for (const auto& [row, column] :
+             {std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}}) {
+            QTableWidgetItem* item = grid()->item(row, column);
+            const QString text = item->text();
+            const ui_support::DrawnText drawn = ui_support::GrabText(
+                *viewport, [&] { item->setText(QString()); }, [&] { item->setText(text); });
+            QVERIFY2(drawn.pixels > 0 && drawn.contrast >= 4.5,
+                     qPrintable(QStringLiteral("cell %1,%2 reads at %3:1")
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(drawn.contrast)));
+        }
+        // The state line in either colour, and COPY enabled and greyed.
+        for (bool result : {true, false}) {
+            const QString line = stateLine()->text();
+            const ui_support::DrawnText drawn = ui_support::GrabText(
+                *stateLine(), [&] { stateLine()->setText(QString()); },
+                [&] { stateLine()->setText(line); });
+            QVERIFY2(drawn.contrast >= 4.5, qPrintable(line));
+            const ui_support::DrawnText button = ui_support::GrabText(
+                *copyButton(), [&] { copyButton()->setText(QString()); },
+                [&] { copyButton()->setText(QStringLiteral("C&OPY")); });
+            QVERIFY2(button.contrast >= 4.5, result ? "COPY" : "COPY greyed");
+            activateMain();
+            QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        }
+        // The header.
+        QHeaderView* header = grid()->horizontalHeader();
+        const ui_support::DrawnText drawn = ui_support::GrabText(
+            *header, [&] { grid()->horizontalHeaderItem(0)->setText(QString()); },
+            [&] { grid()->horizontalHeaderItem(0)->setText(QStringLiteral("QUANTITY")); });
+        QVERIFY2(drawn.pixels > 0 && drawn.contrast >= 4.5, "the header");
+    }
+};
+
+int main(int argc, char* argv[]) { return ui_support::Run<ReferenceWindowTest>(argc, argv); }
+
+#include "reference_window_test.moc"
