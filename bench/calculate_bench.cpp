@@ -2,8 +2,11 @@
 // that changes nothing. Both end with the same repaint: the seventeen boxes that CALCULATE
 // writes and whatever else is pending, painted at once; so the difference between the two
 // is the handler's own work. The same pair with only the repaint each key itself causes
-// shows what the new texts cost to paint.
+// shows what the new texts cost to paint. Last, CALCULATE with the reference window open,
+// which takes the standard's state and refills its table, both windows repainted, beside
+// CALCULATE alone.
 #include "bench/ratio_reporter.hpp"
+#include "ui/auxiliary/forms.hpp"
 #include "ui/main/frm_water_and_steam.hpp"
 
 #include <QApplication>
@@ -18,6 +21,7 @@ namespace {
 
 satsteam::FRMWATERANDSTEAM* window = nullptr;
 std::array<QLineEdit*, 17> boxes{};
+QWidget* reference = nullptr; // the reference window while it is open
 
 // None: the key's work alone, its repaint left for after the timed loop.
 enum class Paint { SameBoxes, OwnUpdates, None };
@@ -31,6 +35,9 @@ void Repaint(Paint paint) {
         }
     }
     window->repaint();
+    if (reference) {
+        reference->repaint();
+    }
     QCoreApplication::sendPostedEvents();
 }
 
@@ -83,6 +90,23 @@ BENCHMARK(BM_KeyChangingNothingOwnRepaint)->Unit(benchmark::kMicrosecond);
 void BM_CalculateHandlerOnly(benchmark::State& state) { Calculate(state, Paint::None); }
 BENCHMARK(BM_CalculateHandlerOnly)->Unit(benchmark::kMicrosecond);
 
+void BM_CalculateWithReference(benchmark::State& state) {
+    satsteam::forms::ShowReference(*window);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("FRMREFERENCE")) {
+            reference = top;
+        }
+    }
+    if (!reference || !QTest::qWaitForWindowExposed(reference)) {
+        state.SkipWithError("the reference window did not show");
+        return;
+    }
+    Calculate(state, Paint::SameBoxes);
+    reference->hide();
+    reference = nullptr;
+}
+BENCHMARK(BM_CalculateWithReference)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +128,8 @@ int main(int argc, char** argv) {
     const int status = satsteam::bench::RunWithRatios(
         argc, argv,
         {{"BM_Calculate", "BM_KeyChangingNothing", 1.5},
-         {"BM_CalculateOwnRepaint", "BM_KeyChangingNothingOwnRepaint", 0.0}});
+         {"BM_CalculateOwnRepaint", "BM_KeyChangingNothingOwnRepaint", 0.0},
+         {"BM_CalculateWithReference", "BM_Calculate", 1.5}});
     delete window;
     return status;
 }
