@@ -163,39 +163,46 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
 }
 
 void FRMREFERENCE::showResults(const ShownResults& results) {
-    const std::vector<reference::Row> rows = reference::Rows(results);
-    Grid1->clearSelection();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList cells = rows[static_cast<std::size_t>(r)].cells();
-        for (int c = 0; c < kColumnCount; ++c) {
-            QTableWidgetItem* item = Cell(cells[c]);
-            if (c == kSatsteamColumn && !cells[c].isEmpty()) {
-                item->setBackground(kResultCyan); // as the main window marks its results
-            } else if (c == kStandardColumn) {
-                item->setForeground(kBlue);
-            }
-            Grid1->setItem(r, c, item);
-        }
-        Grid1->setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
-    }
+    fill(reference::Rows(results));
     setLabel(reference::StateLine(results), kBlue);
     hasResult = true;
     Command1->setEnabled(true);
 }
 
 void FRMREFERENCE::showNoResult() {
-    const std::vector<reference::Row> rows = reference::EmptyRows();
+    fill(reference::EmptyRows());
+    setLabel(QLatin1String(reference::kNoResult), kDarkRed);
+    hasResult = false;
+    Command1->setEnabled(false);
+}
+
+void FRMREFERENCE::fill(const std::vector<reference::Row>& rows) {
+    // The cells are made once and only their texts change: a result follows every CALCULATE.
     Grid1->clearSelection();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList cells = rows[static_cast<std::size_t>(r)].cells();
         for (int c = 0; c < kColumnCount; ++c) {
-            Grid1->setItem(r, c, Cell(cells[c]));
+            QTableWidgetItem* item = Grid1->item(r, c);
+            if (!item) {
+                item = Cell(QString());
+                if (c == kStandardColumn) {
+                    item->setForeground(kBlue);
+                }
+                Grid1->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+            if (c == kSatsteamColumn) {
+                // As the main window marks its results.
+                item->setData(Qt::BackgroundRole,
+                              cells[c].isEmpty() ? QVariant() : QVariant(QBrush(kResultCyan)));
+            }
         }
-        Grid1->setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
+        if (QTableWidgetItem* header = Grid1->verticalHeaderItem(r)) {
+            header->setText(cells[0]);
+        } else {
+            Grid1->setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
+        }
     }
-    setLabel(QLatin1String(reference::kNoResult), kDarkRed);
-    hasResult = false;
-    Command1->setEnabled(false);
 }
 
 void FRMREFERENCE::setLabel(const QString& text, const QColor& colour) {

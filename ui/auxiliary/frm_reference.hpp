@@ -5,9 +5,12 @@
 // it, so that it shows again where the user left it.
 #pragma once
 
+#include "ui/auxiliary/reference_rows.hpp"
 #include "ui/main/shown_results.hpp"
 
 #include <QWidget>
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -38,6 +41,7 @@ private:
     void Command1_Click();
     void copySelection();
     void fitToTable();
+    void fill(const std::vector<reference::Row>& rows);
     void setLabel(const QString& text, const QColor& colour);
 
     QLabel* Label1 = nullptr;
