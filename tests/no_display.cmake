@@ -3,30 +3,29 @@
 # its option or its variable, it starts as before, and is still running when stopped.
 find_program(ENV_PROGRAM env REQUIRED)
 
-execute_process(COMMAND ${ENV_PROGRAM} -i ${PROGRAM}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-if(NOT status STREQUAL "1")
-    message(FATAL_ERROR "without a display: status ${status}, expected 1; stderr:\n${err}")
-endif()
-if(NOT err MATCHES "^satsteam: [^\n]*DISPLAY[^\n]*desktop program[^\n]*\n$" OR out)
-    message(FATAL_ERROR "without a display, expected one line naming DISPLAY; got:\n${err}${out}")
-endif()
+# Runs the program with only the variables given after `line` set: status 1 and one line on
+# standard error that matches `line`, where Qt would abort.
+function(expect_refused what line)
+    execute_process(COMMAND ${ENV_PROGRAM} -i ${ARGN} ${PROGRAM}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+    if(NOT status STREQUAL "1")
+        message(FATAL_ERROR "${what}: status ${status}, expected 1; stderr:\n${err}")
+    endif()
+    if(NOT err MATCHES "^satsteam: [^\n]*${line}[^\n]*desktop program[^\n]*\n$" OR out)
+        message(FATAL_ERROR "${what}: expected one line naming ${line}; got:\n${err}${out}")
+    endif()
+endfunction()
+
+expect_refused("without a display" "DISPLAY")
 
 # A display named that does not answer, nor could: no X server holds that number, or the
-# name is none at all. The same line and status, naming the display, where Qt would abort.
+# name is none at all. The same line and status, naming the display.
 set(number 77)
 while(EXISTS /tmp/.X11-unix/X${number} OR EXISTS /tmp/.X${number}-lock)
     math(EXPR number "${number} + 1")
 endwhile()
 foreach(name IN ITEMS ":${number}" "not a display")
-    execute_process(COMMAND ${ENV_PROGRAM} -i "DISPLAY=${name}" ${PROGRAM}
-        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-    if(NOT status STREQUAL "1")
-        message(FATAL_ERROR "DISPLAY=${name}: status ${status}, expected 1; stderr:\n${err}")
-    endif()
-    if(NOT err MATCHES "^satsteam: [^\n]*\"${name}\"[^\n]*desktop program[^\n]*\n$" OR out)
-        message(FATAL_ERROR "DISPLAY=${name}: expected one line naming it; got:\n${err}${out}")
-    endif()
+    expect_refused("DISPLAY=${name}" "\"${name}\"" "DISPLAY=${name}")
 endforeach()
 
 foreach(start IN ITEMS "${PROGRAM};-platform;offscreen" "QT_QPA_PLATFORM=offscreen;${PROGRAM}")
