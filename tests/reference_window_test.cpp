@@ -124,6 +124,16 @@ bool IsDeviation(const QString& text, double shown, double standard, const QStri
     return read && std::abs(value - expected) <= 0.005 * std::abs(expected) + 1e-12;
 }
 
+// The name of the first of `cells`. Qt makes header cells new for each question and keeps
+// no hold on them: registered, they are its cache's to delete.
+QString FirstName(const QList<QAccessibleInterface*>& cells) {
+    const QString name = cells.isEmpty() ? QString() : cells.front()->text(QAccessible::Name);
+    for (QAccessibleInterface* cell : cells) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
+    return name;
+}
+
 struct State {
     if97::SaturatedState standard;
     bool fromTemperature;
@@ -453,13 +463,9 @@ private slots:
             QAccessibleInterface* face = table->tableInterface()->cellAt(row, column);
             QVERIFY(face && face->tableCellInterface());
             QCOMPARE(face->text(QAccessible::Name), cell(row, column));
-            const auto headers = face->tableCellInterface()->columnHeaderCells();
-            QVERIFY(!headers.isEmpty());
-            QCOMPARE(headers.front()->text(QAccessible::Name),
+            QCOMPARE(FirstName(face->tableCellInterface()->columnHeaderCells()),
                      kHeader.section(u'\t', column, column));
-            const auto rowHeaders = face->tableCellInterface()->rowHeaderCells();
-            QVERIFY(!rowHeaders.isEmpty());
-            QCOMPARE(rowHeaders.front()->text(QAccessible::Name), cell(row, 0));
+            QCOMPARE(FirstName(face->tableCellInterface()->rowHeaderCells()), cell(row, 0));
         }
     }
 
