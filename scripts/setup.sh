@@ -26,13 +26,16 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev libxc
 # - Qt's SVG module, with which the picture generator draws the scalable icon;
 # - g++-multilib and GoogleTest's sources, for the engine tests built for 32-bit x86;
 # - lintian and AppStream's catalogue composer, which check the packages as a distribution
-#   would.
+#   would;
+# - pyatspi, with the accessibility bus and registry of at-spi2-core and the session bus of
+#   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool
-    qt6-svg-dev g++-multilib googletest lintian appstream-compose)
+    qt6-svg-dev g++-multilib googletest lintian appstream-compose
+    python3-pyatspi at-spi2-core dbus-daemon)
 
 fail() {
     echo "satsteam: $*" >&2
