@@ -166,30 +166,34 @@ private slots:
     }
 
     // What a screen reader says of each control: its caption, or the caption of its window
-    // where it has none of its own.
+    // where it has none of its own; and that the window is one (a dialog where it is made as
+    // one), not the client area Qt takes a plain widget for.
     void controlsAreSpokenByTheirCaptions_data() {
         QTest::addColumn<QString>("item"); // the menu-bar item that opens the window
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("controls");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("role");
         const QString help = QStringLiteral("PROPERTIES OF SATURATED STEAM AND WATER - HELP");
         QTest::newRow("help") << "MNUHELP"
                               << "FRMHELP" << QStringList{"FRMHELP", "Text2", "CMDOK"}
-                              << QStringList{help, help, "OK"};
+                              << QStringList{help, help, "OK"} << int(QAccessible::Dialog);
         const QString accuracy = QStringLiteral("ACCURACY OF RESULTS - A GLANCE");
         QTest::newRow("accuracy") << "mnuaccuracy"
                                   << "FRMACCURACY" << QStringList{"FRMACCURACY", "Text1"}
-                                  << QStringList{accuracy, accuracy};
+                                  << QStringList{accuracy, accuracy} << int(QAccessible::Window);
         QTest::newRow("about") << "MNUABOUT"
                                << "FRMABOUTME"
                                << QStringList{"FRMABOUTME", "Picture1", "Text1", "Label1"}
                                << QStringList{"ABOUT...", "STEAM JETS", "ABOUT...",
-                                              "THANK FOR YOUR INTEREST"};
+                                              "THANK FOR YOUR INTEREST"}
+                               << int(QAccessible::Dialog);
         const QString farewell = QStringLiteral("SOURCE TERM MODEL");
         QTest::newRow("farewell") << ""
                                   << "FRMENDME"
                                   << QStringList{"FRMENDME", "Text1", "Text2", "Text3"}
-                                  << QStringList{farewell, farewell, farewell, farewell};
+                                  << QStringList{farewell, farewell, farewell, farewell}
+                                  << int(QAccessible::Dialog);
     }
 
     void controlsAreSpokenByTheirCaptions() {
@@ -197,9 +201,11 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, controls);
         QFETCH(QStringList, names);
+        QFETCH(int, role);
         QWidget* shown =
             item.isEmpty() ? exitToFarewell() : open(qPrintable(item), qPrintable(form));
         QVERIFY(shown);
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(shown)->role()), role);
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QObject* control =
                 controls[i] == form ? shown : shown->findChild<QWidget*>(controls[i]);

@@ -116,6 +116,7 @@ def check_reference_window(child, app, main, checks):
     window = wait_for(f"the window {CAPTION!r}, active", lambda: next(
         (w for w in children(app) if w.name == CAPTION and has_state(w, pyatspi.STATE_ACTIVE)),
         None), child)
+    checks.equal("the window's role", window.getRoleName(), "frame")
     grid = find(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
     if grid is None:
         raise Failure(f"no table in the window:\n{describe(window)}")

@@ -455,6 +455,7 @@ private slots:
     void screenReadersReadEachCellWithItsHeaders() {
         calculate(0, QStringLiteral("212"));
         QVERIFY(openReference());
+        QCOMPARE(QAccessible::queryAccessibleInterface(reference())->role(), QAccessible::Window);
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("IAPWS-IF97 REFERENCE"));

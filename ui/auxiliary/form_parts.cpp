@@ -1,5 +1,7 @@
 #include "ui/auxiliary/form_parts.hpp"
 
+#include "ui/common/window_role.hpp"
+
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -85,6 +87,7 @@ private:
 
 void SetUpWindow(QWidget& window, const char* name, const char* caption, int width, int height,
                  TaskBar taskBar) {
+    window_role::Install();
     window.setObjectName(QLatin1String(name));
     window.setWindowTitle(QLatin1String(caption));
     const Qt::WindowType type = taskBar == TaskBar::Listed ? Qt::Window : Qt::Dialog;

@@ -3,6 +3,7 @@
 #include "ui/auxiliary/reference_rows.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
+#include "ui/common/window_role.hpp"
 #include "ui/main/main_layout.hpp"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ QTableWidgetItem* Cell(const QString& text) {
 } // namespace
 
 FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
+    window_role::Install();
     setObjectName(QStringLiteral("FRMREFERENCE"));
     setWindowTitle(QLatin1String(kCaption));
     // A window of its own, listed in the task bar, that a small screen lets the user resize.
