@@ -81,6 +81,14 @@ protected:
     }
 };
 
+QStringList Titles() {
+    QStringList titles;
+    for (const char* title : reference::kHeader) {
+        titles << QLatin1String(title);
+    }
+    return titles;
+}
+
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); // read, selected, never edited
@@ -111,11 +119,7 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QLatin1String(kCaption));
     Grid1->setFont(DesignFont());
-    QStringList header;
-    for (const char* title : reference::kHeader) {
-        header << QLatin1String(title);
-    }
-    Grid1->setHorizontalHeaderLabels(header);
+    Grid1->setHorizontalHeaderLabels(Titles());
     Grid1->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
     Grid1->horizontalHeader()->setHighlightSections(false);
     design::SetColours(*Grid1->horizontalHeader(), QPalette::Button, kLightBlue,
@@ -262,12 +266,7 @@ void FRMREFERENCE::placeBeside(const QWidget& mainWindow) {
 }
 
 QString FRMREFERENCE::tableText() const {
-    std::vector<QStringList> lines;
-    QStringList header;
-    for (const char* title : reference::kHeader) {
-        header << QLatin1String(title);
-    }
-    lines.push_back(header);
+    std::vector<QStringList> lines{Titles()};
     for (int r = 0; r < Grid1->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < kColumnCount; ++c) {
