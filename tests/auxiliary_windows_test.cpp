@@ -102,9 +102,7 @@ private slots:
     void init() {
         (void)messageBoxes.takeUnexpected(); // each test answers for its own
         window = new FRMWATERANDSTEAM;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QVERIFY(ui_support::ShowActive(*window));
     }
 
     void cleanup() {

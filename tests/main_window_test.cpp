@@ -203,9 +203,7 @@ private slots:
     void init() {
         (void)messageBoxes.takeUnexpected(); // each test answers for its own
         window = new FRMWATERANDSTEAM;
-        window->show();
-        window->activateWindow(); // an X server without a window manager activates nothing
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QVERIFY(ui_support::ShowActive(*window));
     }
 
     void cleanup() {

@@ -254,9 +254,7 @@ private slots:
     void init() {
         (void)messageBoxes.takeUnexpected();
         window = new FRMWATERANDSTEAM;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QVERIFY(ui_support::ShowActive(*window));
     }
 
     void cleanup() {

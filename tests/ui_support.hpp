@@ -278,6 +278,14 @@ inline bool LeaveAndComeBack(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
+/// Shows `window` and waits until it is the active window, as each test of a window starts.
+/// Activated explicitly: an X server without a window manager activates nothing.
+inline bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 /// Unloads every window left loaded, hidden or pending deletion.
 inline void UnloadAll() {
     QWidgetList forms = QApplication::topLevelWidgets();
