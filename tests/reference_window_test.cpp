@@ -95,21 +95,27 @@ std::vector<Expected> PropertyRows() {
     };
 }
 
-// Whether `text` is `expected` to nine significant digits.
-bool NineDigits(const QString& text, double expected) {
-    bool read = false;
-    const double value = text.toDouble(&read);
-    static const QRegularExpression digits(QStringLiteral("^-?[0-9.]+(E[-+][0-9]+)?$"));
+// The significant digits of a number's text: those of its mantissa from the first that is
+// not 0.
+qsizetype SignificantDigits(const QString& text) {
     QString mantissa = text.section(u'E', 0, 0).remove(u'-').remove(u'.');
     while (mantissa.startsWith(u'0')) {
         mantissa.remove(0, 1);
     }
-    return read && digits.match(text).hasMatch() && mantissa.size() <= 9 &&
+    return mantissa.size();
+}
+
+// Whether `text` is `expected` to exactly nine significant digits, in the main window's form.
+bool NineDigits(const QString& text, double expected) {
+    bool read = false;
+    const double value = text.toDouble(&read);
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]+)?$"));
+    return read && form.match(text).hasMatch() && SignificantDigits(text) == 9 &&
            std::abs(value - expected) <= 5.000001e-9 * std::abs(expected);
 }
 
-// Whether `text` is the deviation of `shown` from `standard`: per cent of it to three
-// significant digits, or a difference in degrees followed by `unit`.
+// Whether `text` is the deviation of `shown` from `standard` to three significant digits:
+// per cent of it, or a difference in degrees followed by `unit`.
 bool IsDeviation(const QString& text, double shown, double standard, const QString& unit = {}) {
     QString number = text;
     if (!unit.isEmpty()) {
@@ -121,7 +127,8 @@ bool IsDeviation(const QString& text, double shown, double standard, const QStri
     const double expected = unit.isEmpty() ? 100 * (shown - standard) / standard : shown - standard;
     bool read = false;
     const double value = number.toDouble(&read);
-    return read && std::abs(value - expected) <= 0.005 * std::abs(expected) + 1e-12;
+    return read && SignificantDigits(number) == 3 &&
+           std::abs(value - expected) <= 0.005 * std::abs(expected) + 1e-12;
 }
 
 // The name of the first of `cells`. Qt makes header cells new for each question and keeps

@@ -43,8 +43,31 @@ constexpr std::size_t kFirstProperty = table::IndexOf("vf");
 // make no sense there.
 QString Caption(const QString& caption) { return caption.simplified(); }
 
+// `value` to exactly `digits` significant digits, trailing zeros kept, in the main window's
+// number form (the period, E for the exponent). QLocale's own option for trailing zeros
+// counts one digit short below 0.1.
+QString Significant(double value, int digits) {
+    const QString text = QString::number(value, 'G', digits);
+    const qsizetype e = text.indexOf(u'E');
+    QString mantissa = e < 0 ? text : text.left(e);
+    int shown = 0;
+    for (const QChar c : mantissa) {
+        if (c.isDigit() && (shown > 0 || c != u'0')) {
+            ++shown;
+        }
+    }
+    if (shown == 0 || shown >= digits) {
+        return text; // a zero, or all its digits there
+    }
+    if (!mantissa.contains(u'.')) {
+        mantissa += u'.';
+    }
+    mantissa += QString(digits - shown, u'0');
+    return e < 0 ? mantissa : mantissa + text.mid(e);
+}
+
 QString StandardText(double value) {
-    return std::isfinite(value) ? QString::number(value, 'G', 9) : QString();
+    return std::isfinite(value) ? Significant(value, 9) : QString();
 }
 
 // satsteam's text against the standard's value: per cent of it, or for a boiling point the
@@ -55,13 +78,13 @@ QString Deviation(const QString& shown, double standard, const QString* degrees)
     }
     const double value = ReadNumber(shown);
     if (degrees) {
-        return QString::number(value - standard, 'G', 3) + u' ' + *degrees;
+        return Significant(value - standard, 3) + u' ' + *degrees;
     }
     if (standard == 0.0) {
         return {};
     }
     const double percent = 100.0 * (value - standard) / standard;
-    return std::isfinite(percent) ? QString::number(percent, 'G', 3) : QString();
+    return std::isfinite(percent) ? Significant(percent, 3) : QString();
 }
 
 // The standard's state at the correlations' own input, or none where it has none (the main
