@@ -342,11 +342,9 @@ void FRMWATERANDSTEAM::connectHandlers() {
 
     // textChanged comes synchronously inside every write that changes the text, and not at
     // all when the text stays the same: exactly when the change rules must run.
+    // After them, whoever follows the results hears of a box emptied.
     for (int i = 0; i <= kLastBox; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
-    }
-    // After the change rules, which may empty further boxes first.
-    for (int i = 0; i <= kLastBox; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
             if (text.isEmpty()) {
                 boxEmptied(i);
@@ -533,7 +531,6 @@ void FRMWATERANDSTEAM::announceResults(const steam::Entry& entry,
                                  : unit     ? unit->text()
                                             : QString()};
     };
-    shownComputedBox = entry.kind == steam::Entry::Kind::Temperature ? 1 : 0;
     ShownResults results{entry.kind,
                          entry.value,
                          entry.scale,
@@ -541,7 +538,7 @@ void FRMWATERANDSTEAM::announceResults(const steam::Entry& entry,
                          result.tempF,
                          result.psia,
                          unitLabelOf[1]->text(),
-                         boxOf(shownComputedBox),
+                         boxOf(entry.kind == steam::Entry::Kind::Temperature ? 1 : 0),
                          {}};
     for (std::size_t k = 0; k < results.properties.size(); ++k) {
         results.properties[k] = boxOf(kResultFirst + static_cast<int>(k));
@@ -553,7 +550,11 @@ void FRMWATERANDSTEAM::announceResults(const steam::Entry& entry,
 void FRMWATERANDSTEAM::boxEmptied(int index) {
     // Whatever empties a box of the results shown takes them all away from the windows
     // that follow them: the main window's own rules empty the rest at once.
-    if (shown && (index >= kResultFirst || index == shownComputedBox)) {
+    if (!shown) {
+        return;
+    }
+    const int computed = shown->entered == steam::Entry::Kind::Temperature ? 1 : 0;
+    if (index >= kResultFirst || index == computed) {
         shown.reset();
         emit resultsEmptied();
     }

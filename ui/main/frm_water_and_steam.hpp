@@ -108,7 +108,6 @@ private:
     qint16 PRESLEN = 0;
 
     std::optional<ShownResults> shown; // for the reference window, which follows them
-    int shownComputedBox = 0;
 
     bool activatedBefore = false;
     bool focusCameFromAuxiliary = false; // the window focused before this one was ours
