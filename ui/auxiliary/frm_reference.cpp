@@ -169,8 +169,9 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
 }
 
 void FRMREFERENCE::showResults(const ShownResults& results) {
-    fill(reference::Rows(results));
-    setLabel(reference::StateLine(results), kBlue);
+    const reference::Reference shown = reference::ReferenceOf(results);
+    fill(shown.rows);
+    setLabel(shown.stateLine, kBlue);
     hasResult = true;
     Command1->setEnabled(true);
 }

@@ -14,7 +14,6 @@ namespace {
 
 namespace if97 = steam::if97;
 using table::kColumns;
-using table::Quantity;
 using table::Units;
 
 // A quantity of the standard's alone, captioned and united as the main window would.
@@ -107,10 +106,8 @@ Units UnitsOf(steam::UnitSystem system) {
 
 QString Number(double value) { return QString::number(value, 'G', 9); }
 
-} // namespace
-
-std::vector<Row> Rows(const ShownResults& results) {
-    const std::optional<if97::SaturatedState> state = StandardState(results);
+std::vector<Row> Rows(const ShownResults& results,
+                      const std::optional<if97::SaturatedState>& state) {
     const Units units = UnitsOf(results.system);
     const auto standard = [&](const table::Column& column) {
         return state ? table::FromStandard(table::StandardValue(*state, nullptr, column),
@@ -141,29 +138,7 @@ std::vector<Row> Rows(const ShownResults& results) {
     return rows;
 }
 
-std::vector<Row> EmptyRows() {
-    // The captions of the main window's boxes, from its layout.
-    const auto caption = [](int box) {
-        const char* name = main_layout::BoxLabelling()[static_cast<std::size_t>(box)].caption;
-        for (const main_layout::Control& control : main_layout::Controls()) {
-            if (std::string_view(control.name) == name) {
-                return Caption(QLatin1String(control.caption));
-            }
-        }
-        return QString();
-    };
-    std::vector<Row> rows(1); // the computed one of the pair depends on the entry
-    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
-        rows.push_back({caption(static_cast<int>(k) + 2)});
-    }
-    for (const StandardRow& row : kStandardRows) {
-        rows.push_back({QLatin1String(row.caption)});
-    }
-    return rows;
-}
-
-QString StateLine(const ShownResults& results) {
-    const std::optional<if97::SaturatedState> state = StandardState(results);
+QString StateLine(const ShownResults& results, const std::optional<if97::SaturatedState>& state) {
     if (results.entered == steam::Entry::Kind::Temperature) {
         static constexpr std::array<const char*, 4> kScales{"deg F", "deg C", "deg K", "deg R"};
         QString line = QStringLiteral("TEMPERATURE ENTERED: %1 %2.")
@@ -184,6 +159,34 @@ QString StateLine(const ShownResults& results) {
         line += QStringLiteral(" IAPWS-IF97 AT %1 MPa.").arg(Number(state->pressure));
     }
     return line;
+}
+
+} // namespace
+
+Reference ReferenceOf(const ShownResults& results) {
+    const std::optional<if97::SaturatedState> state = StandardState(results);
+    return {Rows(results, state), StateLine(results, state)};
+}
+
+std::vector<Row> EmptyRows() {
+    // The captions of the main window's boxes, from its layout.
+    const auto caption = [](int box) {
+        const char* name = main_layout::BoxLabelling()[static_cast<std::size_t>(box)].caption;
+        for (const main_layout::Control& control : main_layout::Controls()) {
+            if (std::string_view(control.name) == name) {
+                return Caption(QLatin1String(control.caption));
+            }
+        }
+        return QString();
+    };
+    std::vector<Row> rows(1); // the computed one of the pair depends on the entry
+    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
+        rows.push_back({caption(static_cast<int>(k) + 2)});
+    }
+    for (const StandardRow& row : kStandardRows) {
+        rows.push_back({QLatin1String(row.caption)});
+    }
+    return rows;
 }
 
 QStringList WidestTexts(std::size_t column) {

@@ -30,17 +30,22 @@ struct Row {
     QStringList cells() const { return {quantity, unit, satsteam, standard, deviation}; }
 };
 
-/// The rows for `results`: the computed one of the pair, the fifteen properties in the main
-/// window's order and with its captions, then the quantities only the standard gives. The
-/// standard is taken at the correlations' own deg F or psia single, converted exactly to SI,
-/// and its values are converted to the units of the main window's system by exact factors.
-std::vector<Row> Rows(const ShownResults& results);
+/// What the reference window shows of one result.
+struct Reference {
+    /// The computed one of the pair, the fifteen properties in the main window's order and
+    /// with its captions, then the quantities only the standard gives.
+    std::vector<Row> rows;
+    /// What the rows were calculated from, for the line above the table.
+    QString stateLine;
+};
+
+/// The reference for `results`. The standard is taken at the correlations' own deg F or
+/// psia single, converted exactly to SI, and its values are converted to the units of the
+/// main window's system by exact factors.
+Reference ReferenceOf(const ShownResults& results);
 
 /// The rows while there is no result: only the quantities that every result has.
 std::vector<Row> EmptyRows();
-
-/// What the rows of `results` were calculated from, for the line above the table.
-QString StateLine(const ShownResults& results);
 
 /// The longest texts a column of the table can hold, so that the table can be made wide
 /// enough for any result at once.
