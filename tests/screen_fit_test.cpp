@@ -197,6 +197,15 @@ private slots:
                                     .arg(reference->frameGeometry().height())
                                     .arg(screen.width())
                                     .arg(screen.height())));
+        if (!expectsVerticalBar()) {
+            // Beside the main window's controls, which it leaves in view.
+            const QRect controls(area()->widget()->mapToGlobal(QPoint()), area()->widget()->size());
+            QVERIFY2(reference->frameGeometry().left() > controls.right(),
+                     qPrintable(QStringLiteral("the window's left edge at %1, the controls' "
+                                               "right edge at %2")
+                                    .arg(reference->frameGeometry().left())
+                                    .arg(controls.right())));
+        }
         QTRY_COMPARE(table->verticalScrollBar()->isVisible(), expectsVerticalBar());
         QVERIFY(!table->horizontalScrollBar()->isVisible());
         const QRect last = table->visualItemRect(table->item(table->rowCount() - 1, 4));
