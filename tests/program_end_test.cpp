@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,14 +18,17 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
 namespace {
 
 const QString kScenarioOption = QStringLiteral("--scenario");
+const QString kSoakOption = QStringLiteral("--soak");
 
 void Report(const QString& line) {
     std::printf("%s\n", qPrintable(line));
@@ -57,6 +61,16 @@ public:
         QTest::keyClick(main_.data(), Qt::Key_X, Qt::ControlModifier);
     }
     void closeMain() { main_->close(); }
+    bool mainShown() const { return main_ && main_->isVisible(); }
+    void typeAndCalculate() {
+        auto* entry = main_->findChild<QLineEdit*>(QStringLiteral("Text1_0"));
+        entry->setText(QStringLiteral("212"));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    void clickButton(const char* name) {
+        QTest::mouseClick(main_->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    void pressShortcut(Qt::Key key) { QTest::keyClick(main_.data(), key, Qt::ControlModifier); }
     static void closeForm(const char* name) { ui_support::Form(QLatin1String(name))->close(); }
     static void clickHelpOk() {
         QTest::mouseClick(
@@ -220,6 +234,102 @@ int RunScenario(int argc, char* argv[], const QString& name) {
     return code;
 }
 
+// What a user may do next in a soak: a name for the report, whether it can be done now, and
+// the doing.
+struct Action {
+    QString name;
+    std::function<bool(const User&)> possible;
+    Step act;
+};
+
+bool Shown(const char* form) {
+    const QWidget* window = ui_support::Form(QLatin1String(form));
+    return window && window->isVisible();
+}
+
+std::vector<Action> SoakActions() {
+    std::vector<Action> actions;
+    const auto onMain = [](const User& u) { return u.mainShown(); };
+    for (const char* item : {"MNUHELP", "mnuaccuracy", "MNUABOUT", "MNUIAPWS"}) {
+        actions.push_back({QLatin1String(item), onMain, [item](User& u) { u.choose(item); }});
+    }
+    actions.push_back({"212 and Enter", onMain, [](User& u) { u.typeAndCalculate(); }});
+    actions.push_back({"RESET", onMain, [](User& u) { u.clickButton("Command2"); }});
+    actions.push_back({"Ctrl+M", onMain, [](User& u) { u.pressShortcut(Qt::Key_M); }});
+    actions.push_back({"Ctrl+F", onMain, [](User& u) { u.pressShortcut(Qt::Key_F); }});
+    actions.push_back({"EXIT", onMain, [](User& u) { u.clickExitButton(); }});
+    actions.push_back({"main window's close box", onMain, [](User& u) { u.closeMain(); }});
+    for (const char* form : {"FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE", "FRMENDME"}) {
+        actions.push_back({QStringLiteral("%1's close box").arg(QLatin1String(form)),
+                           [form](const User&) { return Shown(form); },
+                           [form](User&) { User::closeForm(form); }});
+    }
+    const auto help = [](const User&) { return Shown("FRMHELP"); };
+    actions.push_back({"OK", help, [](User&) { User::clickHelpOk(); }});
+    actions.push_back(
+        {"Esc in HELP", help, [](User&) { User::pressIn("FRMHELP", "Text2", Qt::Key_Escape); }});
+    actions.push_back({"Esc in the reference window",
+                       [](const User&) { return Shown("FRMREFERENCE"); },
+                       [](User&) { User::pressIn("FRMREFERENCE", "Grid1", Qt::Key_Escape); }});
+    actions.push_back({"EXIT in the end menu", [](const User&) { return Shown("FRMENDME"); },
+                       [](User&) {
+                           User::rightPressOnFarewell("Text1");
+                           User::clickExitInMenu();
+                       }});
+    return actions;
+}
+
+// Random steps from `seed` until the program ends: it must run on while any window of it is
+// on screen, and end once none is, however the last one went. After kLongest steps every
+// window left is closed, one a step.
+int RunSoak(int argc, char* argv[], unsigned seed) {
+    constexpr int kLongest = 40;
+    QApplication app(argc, argv);
+    satsteam::lifetime::EndWithLastWindow(app);
+    ui_support::MessageBoxGuard messageBoxes;
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    main->show();
+    User user(main);
+    const std::vector<Action> actions = SoakActions();
+    std::mt19937 random(seed);
+    int steps = 0;
+
+    QTimer stepper;
+    stepper.setInterval(30);
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        if (!satsteam::lifetime::AnyWindowOnScreen()) {
+            Report(QStringLiteral("still running with no window on screen"));
+            app.exit(2);
+            return;
+        }
+        if (++steps > kLongest) {
+            const QStringList left = ui_support::FormNames(ui_support::Which::Visible);
+            Report(QStringLiteral("close ") + left.front());
+            ui_support::Form(left.front())->close();
+            return;
+        }
+        std::vector<const Action*> possible;
+        for (const Action& action : actions) {
+            if (action.possible(user)) {
+                possible.push_back(&action);
+            }
+        }
+        const Action* next = possible[random() % possible.size()];
+        Report(next->name);
+        next->act(user);
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+        stepper.stop();
+        Report(QStringLiteral("quit with ") + VisibleWindows());
+    });
+    stepper.start();
+    const int code = app.exec();
+    for (const QString& box : messageBoxes.takeUnexpected()) {
+        Report(QStringLiteral("unexpected message box: ") + box);
+    }
+    return code;
+}
+
 } // namespace
 
 class ProgramEndTest : public QObject {
@@ -255,9 +365,43 @@ private slots:
         QCOMPARE(report, Scenarios().at(scenario).report);
         QVERIFY2(program.exitCode() == 0, qPrintable(errors));
     }
+
+    void soakOfRandomActionsEndsWithTheLastWindow_data() {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        }
+    }
+
+    void soakOfRandomActionsEndsWithTheLastWindow() {
+        QFETCH(unsigned, seed);
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {kSoakOption, QString::number(seed)});
+        QVERIFY(program.waitForStarted());
+        const bool ended = program.waitForFinished(30000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        const QString steps = report.join(QStringLiteral(", "));
+        QVERIFY2(ended, qPrintable(QStringLiteral("did not end after: ") + steps));
+        QVERIFY2(
+            program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+            qPrintable(QStringLiteral("status %1 after: %2").arg(program.exitCode()).arg(steps)));
+        QCOMPARE(report.back(), QStringLiteral("quit with windows: "));
+    }
 };
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && QLatin1String(argv[1]) == kSoakOption) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return RunSoak(argc, argv, static_cast<unsigned>(std::atoi(argv[2])));
+    }
     if (argc == 3 && QLatin1String(argv[1]) == kScenarioOption) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
