@@ -332,6 +332,42 @@ int RunSoak(int argc, char* argv[], unsigned seed) {
 
 } // namespace
 
+namespace {
+
+// This executable run again as the program, with `arguments`: what it reported, a line
+// each, and how it ended; killed when it has not ended by itself in 30 s.
+struct Ended {
+    bool byItself = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QStringList report;
+    QString errors;
+};
+
+Ended RunAgain(const QStringList& arguments) {
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    Ended ended;
+    if (!program.waitForStarted()) {
+        ended.errors = program.errorString();
+        return ended;
+    }
+    ended.byItself = program.waitForFinished(30000);
+    if (!ended.byItself) {
+        program.kill();
+        program.waitForFinished();
+    }
+    ended.status = program.exitStatus();
+    ended.code = program.exitCode();
+    ended.report =
+        QString::fromLocal8Bit(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ended.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return ended;
+}
+
+} // namespace
+
 class ProgramEndTest : public QObject {
     Q_OBJECT
 
@@ -347,23 +383,13 @@ private slots:
 
     void endsByItselfWithExitCodeZero() {
         QFETCH(QString, scenario);
-        QProcess program;
-        program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(QCoreApplication::applicationFilePath(), {kScenarioOption, scenario});
-        QVERIFY(program.waitForStarted());
-        const bool ended = program.waitForFinished(30000);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
-        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput())
-                                       .split(u'\n', Qt::SkipEmptyParts);
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it reported:\n") +
-                                   report.join(u'\n')));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(report, Scenarios().at(scenario).report);
-        QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+        const Ended ended = RunAgain({kScenarioOption, scenario});
+        QVERIFY2(ended.byItself,
+                 qPrintable(QStringLiteral("the program did not end; it reported:\n") +
+                            ended.report.join(u'\n') + u'\n' + ended.errors));
+        QCOMPARE(ended.status, QProcess::NormalExit);
+        QCOMPARE(ended.report, Scenarios().at(scenario).report);
+        QVERIFY2(ended.code == 0, qPrintable(ended.errors));
     }
 
     void soakOfRandomActionsEndsWithTheLastWindow_data() {
@@ -375,38 +401,24 @@ private slots:
 
     void soakOfRandomActionsEndsWithTheLastWindow() {
         QFETCH(unsigned, seed);
-        QProcess program;
-        program.start(QCoreApplication::applicationFilePath(),
-                      {kSoakOption, QString::number(seed)});
-        QVERIFY(program.waitForStarted());
-        const bool ended = program.waitForFinished(30000);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
-        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput())
-                                       .split(u'\n', Qt::SkipEmptyParts);
-        const QString steps = report.join(QStringLiteral(", "));
-        QVERIFY2(ended, qPrintable(QStringLiteral("did not end after: ") + steps));
-        QVERIFY2(
-            program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-            qPrintable(QStringLiteral("status %1 after: %2").arg(program.exitCode()).arg(steps)));
-        QCOMPARE(report.back(), QStringLiteral("quit with windows: "));
+        const Ended ended = RunAgain({kSoakOption, QString::number(seed)});
+        const QString steps = ended.report.join(QStringLiteral(", "));
+        QVERIFY2(ended.byItself, qPrintable(QStringLiteral("did not end after: ") + steps));
+        QVERIFY2(ended.status == QProcess::NormalExit && ended.code == 0,
+                 qPrintable(QStringLiteral("status %1 after: %2").arg(ended.code).arg(steps)));
+        QVERIFY(!ended.report.isEmpty());
+        QCOMPARE(ended.report.back(), QStringLiteral("quit with windows: "));
     }
 };
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && QLatin1String(argv[1]) == kSoakOption) {
+    const bool soak = argc == 3 && QLatin1String(argv[1]) == kSoakOption;
+    if (soak || (argc == 3 && QLatin1String(argv[1]) == kScenarioOption)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        return RunSoak(argc, argv, static_cast<unsigned>(std::atoi(argv[2])));
-    }
-    if (argc == 3 && QLatin1String(argv[1]) == kScenarioOption) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        return RunScenario(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return soak ? RunSoak(argc, argv, static_cast<unsigned>(std::atoi(argv[2])))
+                    : RunScenario(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
     return ui_support::Run<ProgramEndTest>(argc, argv);
 }
