@@ -1,6 +1,22 @@
 #include "engine/calculate.hpp"
 
 namespace steam {
+namespace {
+
+// The saturation pressure [psia] in the pressure unit of `system`.
+float PressureIn(float psia, UnitSystem system) {
+    switch (system) {
+    case UnitSystem::MKS:
+        return PsiaToMks(psia);
+    case UnitSystem::SI:
+        return static_cast<float>(psia * FpsToSiFactor(Quantity::Pressure));
+    case UnitSystem::FPS:
+        break;
+    }
+    return psia;
+}
+
+} // namespace
 
 Calculation Calculate(const Entry& entry, UnitSystem system) {
     Calculation c{};
@@ -10,7 +26,7 @@ Calculation Calculate(const Entry& entry, UnitSystem system) {
             return c;
         }
         c.psia = SatPressure(c.tempF);
-        c.pressure = system == UnitSystem::FPS ? c.psia : PsiaToMks(c.psia);
+        c.pressure = PressureIn(c.psia, system);
     } else {
         const auto read = static_cast<float>(entry.value);
         c.pressure = read;
@@ -19,7 +35,7 @@ Calculation Calculate(const Entry& entry, UnitSystem system) {
         }
         c.psia = entry.pressureSystem == UnitSystem::FPS ? read : MksToPsia(read);
         if (entry.pressureSystem != system) {
-            c.pressure = system == UnitSystem::FPS ? c.psia : PsiaToMks(c.psia);
+            c.pressure = PressureIn(c.psia, system);
         }
         c.tempF = SatTemperature(c.psia);
     }
@@ -29,7 +45,7 @@ Calculation Calculate(const Entry& entry, UnitSystem system) {
 }
 
 float ShownTemperature(float tempF, UnitSystem system) {
-    return system == UnitSystem::FPS ? tempF : DegFToDegC(tempF);
+    return ShownScale(system) == TempScale::DegF ? tempF : DegFToDegC(tempF);
 }
 
 } // namespace steam

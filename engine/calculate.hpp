@@ -12,7 +12,7 @@ struct Entry {
     enum class Kind { Temperature, Pressure };
     Kind kind;
     /// A temperature in `scale`, or a pressure in the pressure unit of `pressureSystem`
-    /// [psia | psia / 14.7].
+    /// [psia | psia / 14.7]; the correlations read no SI pressure.
     double value;
     TempScale scale;
     UnitSystem pressureSystem;
@@ -28,8 +28,8 @@ struct Calculation {
     float tempF;
     /// Saturation pressure [psia].
     float psia;
-    /// Saturation pressure in the pressure unit of the system [psia | psia / 14.7], as shown:
-    /// the entry as read when it is in that unit already, otherwise computed from psia.
+    /// Saturation pressure in the pressure unit of the system [psia | psia / 14.7 | kPa], as
+    /// shown: the entry as read when it is in that unit already, otherwise computed from psia.
     float pressure;
     /// The fifteen properties at tempF in the units of the system.
     SatProps props;

@@ -1,7 +1,9 @@
 #include "engine/saturation.hpp"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -55,7 +57,7 @@ constexpr float kSlshSplitF = 250.0f;
 constexpr float kWpnLowF = 53.3f;
 constexpr float kWpnHighF = 260.3f;
 
-constexpr double kPsiaPerMks = 14.7; // psia per MKS pressure unit (kgf/cm2 as 14.7 psia)
+constexpr double kPsiaPerMks = kCorrelationPsiaPerMks; // kgf/cm2 taken as 14.7 psia
 
 // FPS to MKS property factors (fixed by the correlations' source, not exact conversions).
 constexpr double kVolumeFactor = 0.063;   // m3/kg per ft3/lb
@@ -123,6 +125,13 @@ SatProps Properties(double T, float tempF, UnitSystem system, Single single) {
     }
     // Derived last, from the specific volume of the system in force.
     p.SVD = single.reciprocal(p.SVSV);
+    if (system == UnitSystem::SI) {
+        // Exact conversions of the FPS singles, the density of the vapour's included.
+        for (std::size_t k = 0; k < std::size(kSatPropsOrder); ++k) {
+            p.*kSatPropsOrder[k] =
+                single(p.*kSatPropsOrder[k] * FpsToSiFactor(kSatPropsQuantity[k]));
+        }
+    }
     return p;
 }
 
@@ -148,10 +157,15 @@ float DegFToDegC(float tempF) { return static_cast<float>((tempF - 32.0) / 1.8);
 bool TempInRange(float tempF) { return tempF >= kMinTempF && tempF <= kMaxTempF; }
 
 bool PresInRange(float pressure, UnitSystem system) {
-    if (system == UnitSystem::FPS) {
+    switch (system) {
+    case UnitSystem::FPS:
         return pressure >= kMinPsia && pressure <= kMaxPsia;
+    case UnitSystem::MKS:
+        return pressure >= kMinMks && pressure <= kMaxMks;
+    case UnitSystem::SI:
+        break;
     }
-    return pressure >= kMinMks && pressure <= kMaxMks;
+    return false;
 }
 
 float MksToPsia(float pressure) { return static_cast<float>(pressure * kPsiaPerMks); }

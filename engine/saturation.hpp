@@ -7,19 +7,14 @@
 // checks no range itself: callers refuse entries with TempInRange and PresInRange first.
 #pragma once
 
+#include "engine/units.hpp"
+
 #include <stdexcept>
 
 namespace steam {
 
-/// Temperature scale of an entered temperature.
-enum class TempScale { DegF, DegC, DegK, DegR };
-
-/// Unit system of pressures and properties. FPS: psia, pound, foot, hour, BTU.
-/// MKS: psia / 14.7 (labelled kgf/cm2 abs), kilogram, metre, hour, kcal.
-enum class UnitSystem { FPS, MKS };
-
 /// The fifteen properties of the saturated liquid and vapour at one temperature.
-/// Units are FPS | MKS as evaluated by EvalSatProps.
+/// Units are FPS | MKS as evaluated by EvalSatProps (or SI, by exact factors).
 struct SatProps {
     float SWSV; ///< saturated water specific volume [ft3/lb | m3/kg]
     float SWD;  ///< saturated water density [lb/ft3 | kg/m3]
@@ -45,6 +40,13 @@ constexpr float SatProps::*const kSatPropsOrder[15] = {
     &SatProps::SWSV, &SatProps::SWD, &SatProps::SVSV, &SatProps::SVD,  &SatProps::SLE,
     &SatProps::SVE,  &SatProps::HV,  &SatProps::SLSH, &SatProps::SVSH, &SatProps::WV,
     &SatProps::VV,   &SatProps::WTC, &SatProps::VTC,  &SatProps::WPN,  &SatProps::VPN};
+
+/// What each of the fifteen properties measures, in the order of kSatPropsOrder.
+constexpr Quantity kSatPropsQuantity[15] = {
+    Quantity::Volume,       Quantity::Density,   Quantity::Volume,    Quantity::Density,
+    Quantity::Enthalpy,     Quantity::Enthalpy,  Quantity::Enthalpy,  Quantity::SpecificHeat,
+    Quantity::SpecificHeat, Quantity::Viscosity, Quantity::Viscosity, Quantity::Conductivity,
+    Quantity::Conductivity, Quantity::Ratio,     Quantity::Ratio};
 
 // The saturation line's bounds, inclusive; entries are compared with them as singles.
 constexpr float kMinTempF = 32.0f;    ///< lowest boiling temperature [deg F]
@@ -74,7 +76,8 @@ float DegFToDegC(float tempF);
 bool TempInRange(float tempF);
 
 /// Whether pressure, in the pressure unit of `system`, lies on the saturation line:
-/// 0.092 to 396.6058 psia in FPS, 0.00625 to 26.98 in MKS, bounds inclusive.
+/// 0.092 to 396.6058 psia in FPS, 0.00625 to 26.98 in MKS, bounds inclusive. The
+/// correlations read no SI pressure (convert it to psia first): false for SI.
 bool PresInRange(float pressure, UnitSystem system);
 
 /// Pressure [psia] of an MKS pressure (psia / 14.7). Too large for a single: infinity.
@@ -91,7 +94,8 @@ float SatPressure(float tempF);
 /// Throws EngineError unless psia is positive and finite and so is the result.
 float SatTemperature(float psia);
 
-/// The fifteen saturated properties at tempF [deg F] in the units of `system`.
+/// The fifteen saturated properties at tempF [deg F] in the units of `system`; in SI each
+/// is its FPS single times the exact factor, rounded once.
 /// Throws EngineError unless tempF is positive and finite and so is every property.
 SatProps EvalSatProps(float tempF, UnitSystem system);
 

@@ -1,0 +1,108 @@
+// Units and quantities, below everything that prints a number: the unit systems, the
+// temperature scales, what each quantity is measured in and how each program of satsteam
+// spells that unit, the exact factors between units, and how a correlation's value is
+// compared with the standard's. Written once here; the windows and satsteam-table read it.
+#pragma once
+
+namespace steam {
+
+/// Temperature scale of an entered temperature.
+enum class TempScale { DegF, DegC, DegK, DegR };
+
+/// Unit system of pressures and properties. FPS: psia, pound, foot, hour, BTU.
+/// MKS: kilogram, metre, hour, kcal; the correlations' MKS pressure is psia / 14.7 (labelled
+/// kgf/cm2 abs), the standard's the true kgf/cm2 of 98.0665 kPa. SI: kPa, kilogram, metre,
+/// second, kJ, by exact conversions (the correlations have no SI of their own).
+enum class UnitSystem { FPS, MKS, SI };
+
+/// What a value measures, which sets its unit in each system and its factors.
+enum class Quantity {
+    Temperature,
+    Pressure,
+    Volume,
+    Density,
+    Enthalpy,     ///< and internal energy
+    SpecificHeat, ///< cp and cv
+    Entropy,      ///< the unit of a specific heat; the windows name it per degree absolute
+    Viscosity,
+    Conductivity,
+    Ratio,
+    Speed,
+    SurfaceTension,
+    Percent,    ///< a deviation
+    Difference, ///< a temperature difference, in K whatever the units
+};
+
+/// How a unit is written.
+enum class Spelling {
+    /// satsteam-table's ASCII: "ft3/lb", "kJ/(kg K)"; "-" for a ratio.
+    Table,
+    /// The main window's unit labels as the UNITS menu writes them, and the reference
+    /// window's units: "Cu.ft / lb", "Kgf / SQ.Cm abs". FPS and MKS only.
+    Window,
+    /// The main window's vapour viscosity label, which the UNITS menu writes in MKS as
+    /// kVapourViscosityMks; otherwise as Window.
+    WindowVapour,
+    /// The main window's unit labels as first shown, before any choice of units: "cuFt/lb".
+    /// FPS only.
+    Design,
+};
+
+/// The vapour viscosity's MKS label, spaced otherwise than the liquid's "Kg/(Hr.)(M)".
+constexpr const char* kVapourViscosityMks = "Kg /(Hr)(M)";
+
+/// The unit of `quantity` in `system` as `spelling` writes it; "" where that spelling has
+/// none (the windows write no SI, the design only FPS, a ratio no unit in the windows).
+const char* UnitText(Quantity quantity, UnitSystem system, Spelling spelling = Spelling::Table);
+
+/// The name of `scale`: "deg F" in the windows, "degF" in satsteam-table's table spelling.
+const char* ScaleText(TempScale scale, Spelling spelling = Spelling::Table);
+
+/// The scale in which results show temperatures: deg F in FPS, deg C in MKS and SI.
+TempScale ShownScale(UnitSystem system);
+
+// Exact factors. The foot is 0.3048 m, the pound 0.45359237 kg, the degree F 5/9 K, the
+// BTU (IT) 1.05505585262 kJ, the kcal (IT) 4.1868 kJ, the pound-force 4.4482216152605 N and
+// the kilogram-force 9.80665 N.
+constexpr double kKpaPerPsia = 6.894757293168361;    ///< kPa per psia (lbf/in2)
+constexpr double kMpaPerPsia = 0.006894757293168362; ///< MPa per psia
+constexpr double kMpaPerKgfCm2 = 0.0980665;          ///< MPa per kgf/cm2
+constexpr double kCorrelationPsiaPerMks = 14.7;      ///< psia per the correlations' MKS pressure
+
+/// Units of pressure values: psia, kgf/cm2, kPa, MPa and bar.
+enum class PressureUnit { Psia, KgfCm2, Kpa, Mpa, Bar };
+
+/// The unit's name as satsteam-table writes it: "psia", "kgf/cm2", "kPa", "MPa", "bar".
+const char* PressureUnitText(PressureUnit unit);
+
+/// A pressure [MPa] of `value` given in `unit`, exactly, rounded once.
+double MpaOf(double value, PressureUnit unit);
+
+/// MPa per `unit`, exactly as MpaOf converts: the slope of MpaOf.
+double MpaPerUnit(PressureUnit unit);
+
+/// A pressure [psia] of `value` given in `unit`, exactly, rounded once.
+double PsiaOf(double value, PressureUnit unit);
+
+/// The factor from the FPS unit of `quantity` to its SI unit, exact: what the correlations'
+/// FPS values are multiplied by to give SI. 1 for temperatures, which are converted.
+double FpsToSiFactor(Quantity quantity);
+
+/// `value`, given in the standard's own unit of `quantity` (K, MPa, m3/kg, kg/m3, kJ/kg,
+/// kJ/(kg K), Pa s, W/(m K), m/s, N/m), in the unit of `system`, by exact factors, each
+/// conversion rounded once: a temperature in deg F (FPS) or deg C, MKS pressures in the
+/// true kgf/cm2.
+double FromStandardUnit(double value, Quantity quantity, UnitSystem system);
+
+/// A temperature [K] of one given in `scale`, exactly (K = C + 273.15, R = F + 459.67).
+double KelvinOf(double value, TempScale scale);
+
+/// The deviation of a correlation's value from the standard's, both in one unit: per cent of
+/// the standard's value, and for a Temperature the difference, in the degrees of that unit.
+/// The values compared are those shown in the units chosen, but for pressures, which callers
+/// give in MPa: the correlations' MKS pressure unit is not the standard's, and compared as
+/// shown the two would differ by 3.35 % on units alone. NaN where the standard's value is
+/// zero or either value is not a number.
+double Deviation(Quantity quantity, double correlation, double standard);
+
+} // namespace steam
