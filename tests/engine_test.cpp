@@ -33,7 +33,9 @@ std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 float Above(float x) { return std::nextafter(x, kInf); }
 float Below(float x) { return std::nextafter(x, -kInf); }
 
-const char* SystemName(UnitSystem system) { return system == UnitSystem::FPS ? "FPS" : "MKS"; }
+const char* SystemName(UnitSystem system) {
+    return system == UnitSystem::FPS ? "FPS" : system == UnitSystem::MKS ? "MKS" : "SI";
+}
 
 struct Field {
     const char* name;
@@ -185,6 +187,9 @@ TEST(PresInRange, BoundsOfEachSystem) {
         {-kInf, UnitSystem::MKS, false},
         {kNaN, UnitSystem::FPS, false},
         {kNaN, UnitSystem::MKS, false},
+        // The correlations read no SI pressure.
+        {14.696f, UnitSystem::SI, false},
+        {101.325f, UnitSystem::SI, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressure << " in " << SystemName(c.system));
@@ -358,6 +363,98 @@ TEST(EvalSatProps, MksValuesFollowFromTheFpsSingles) {
     const SatProps mks = steam::EvalSatProps(212.0f, UnitSystem::MKS);
     EXPECT_NEAR(mks.SVD, 0.6003f, 5e-5f);
     EXPECT_NEAR(fps.SVD * 16.033, 0.6064, 5e-5);
+}
+
+TEST(EvalSatProps, SiValuesAreTheFpsSinglesByExactFactors) {
+    // The units' definitions: ft 0.3048 m, lb 0.45359237 kg, BTU 1.05505585262 kJ, deg F 5/9 K.
+    constexpr double kFt3PerLb = 0.3048 * 0.3048 * 0.3048 / 0.45359237;
+    constexpr double kBtuPerLb = 1.05505585262 / 0.45359237;
+    const MksFactor factors[] = {
+        {&SatProps::SWSV, kFt3PerLb},
+        {&SatProps::SWD, 1 / kFt3PerLb},
+        {&SatProps::SVSV, kFt3PerLb},
+        {&SatProps::SVD, 1 / kFt3PerLb},
+        {&SatProps::SLE, kBtuPerLb},
+        {&SatProps::HV, kBtuPerLb},
+        {&SatProps::SLSH, kBtuPerLb * 1.8},
+        {&SatProps::SVSH, kBtuPerLb * 1.8},
+        {&SatProps::WV, 0.45359237 / 0.3048 / 3600},
+        {&SatProps::WTC, 1.05505585262e3 * 1.8 / 3600 / 0.3048},
+        {&SatProps::WPN, 1},
+    };
+    for (float tempF = 32.0f; tempF <= 440.3f; tempF += 13.1f) {
+        SCOPED_TRACE(testing::Message() << tempF << " deg F");
+        const SatProps fps = steam::EvalSatProps(tempF, UnitSystem::FPS);
+        const SatProps si = steam::EvalSatProps(tempF, UnitSystem::SI);
+        for (const auto& f : factors) {
+            // Within a single's rounding of the exact product: the factors are exact to a
+            // double, not to the last bit of this product.
+            EXPECT_NEAR(si.*f.member, fps.*f.member * f.factor,
+                        std::fabs(fps.*f.member * f.factor) * 6e-8);
+        }
+        // The vapour density too is its FPS single converted, not 1 / v in SI.
+        EXPECT_EQ(Bits(si.SVD), Bits(static_cast<float>(
+                                    fps.SVD * steam::FpsToSiFactor(steam::Quantity::Density))));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Units shared by the windows and the table
+
+TEST(Units, StandardValuesInEachSystemByExactFactors) {
+    using steam::Quantity;
+    struct Case {
+        double value;
+        Quantity quantity;
+        UnitSystem system;
+        double expected;
+    };
+    const Case cases[] = {
+        {373.15, Quantity::Temperature, UnitSystem::FPS, 212.0},
+        {373.15, Quantity::Temperature, UnitSystem::MKS, 100.0},
+        {373.15, Quantity::Temperature, UnitSystem::SI, 100.0},
+        // The true kgf/cm2, not the correlations' psia / 14.7.
+        {0.0980665, Quantity::Pressure, UnitSystem::MKS, 1.0},
+        {0.101325, Quantity::Pressure, UnitSystem::FPS, 14.695948775513449},
+        {0.101325, Quantity::Pressure, UnitSystem::SI, 101.325},
+        {1.0, Quantity::Volume, UnitSystem::FPS, 16.018463373960138},
+        {1.0, Quantity::Viscosity, UnitSystem::MKS, 3600.0},
+        {4.1868, Quantity::Enthalpy, UnitSystem::MKS, 1.0},
+        {1.0, Quantity::Entropy, UnitSystem::FPS, 1.0 / 4.1868},
+        {0.3048, Quantity::Speed, UnitSystem::FPS, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << SystemName(c.system));
+        EXPECT_NEAR(steam::FromStandardUnit(c.value, c.quantity, c.system), c.expected,
+                    std::fabs(c.expected) * 1e-15);
+    }
+}
+
+TEST(Units, KelvinOfEachScaleLandsOnTheLinesBounds) {
+    EXPECT_EQ(steam::KelvinOf(32.0, steam::TempScale::DegF), 273.15);
+    EXPECT_EQ(steam::KelvinOf(0.0, steam::TempScale::DegC), 273.15);
+    EXPECT_EQ(steam::KelvinOf(491.67, steam::TempScale::DegR), 273.15);
+    EXPECT_EQ(steam::KelvinOf(647.096, steam::TempScale::DegK), 647.096);
+    EXPECT_EQ(steam::KelvinOf(1164.7728, steam::TempScale::DegR), 647.096);
+}
+
+TEST(Units, PressuresReadExactlyInEachUnit) {
+    using steam::PressureUnit;
+    EXPECT_EQ(steam::MpaOf(220.64, PressureUnit::Bar), 22.064);
+    EXPECT_EQ(steam::MpaOf(22064.0, PressureUnit::Kpa), 22.064);
+    EXPECT_EQ(steam::MpaOf(1.0, PressureUnit::KgfCm2), 0.0980665);
+    EXPECT_DOUBLE_EQ(steam::PsiaOf(101.325, PressureUnit::Kpa), 14.695948775513449);
+    EXPECT_DOUBLE_EQ(steam::PsiaOf(1.0, PressureUnit::KgfCm2), 14.223343307119563);
+    EXPECT_EQ(steam::PsiaOf(14.7, PressureUnit::Psia), 14.7);
+}
+
+TEST(Units, DeviationInPerCentAndABoilingPointsInDegrees) {
+    using steam::Quantity;
+    EXPECT_DOUBLE_EQ(steam::Deviation(Quantity::Volume, 1.01, 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(steam::Deviation(Quantity::Pressure, 0.099, 0.1), -1.0);
+    EXPECT_DOUBLE_EQ(steam::Deviation(Quantity::Temperature, 212.5, 212.0), 0.5);
+    EXPECT_TRUE(std::isnan(steam::Deviation(Quantity::Enthalpy, 1.0, 0.0)));
+    EXPECT_TRUE(std::isnan(steam::Deviation(Quantity::Enthalpy, kNaN, 1.0)));
 }
 
 // ---------------------------------------------------------------------------------------

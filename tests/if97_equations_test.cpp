@@ -23,7 +23,7 @@
 #include "engine/if97/region2.hpp"
 #include "engine/if97/region3.hpp"
 #include "engine/if97/region4.hpp"
-#include "engine/if97/state.hpp"
+#include "engine/if97/region_state.hpp"
 #include "engine/if97/surface_tension.hpp"
 #include "engine/if97/thermal_conductivity.hpp"
 #include "engine/if97/viscosity.hpp"

@@ -38,8 +38,9 @@ public:
         if constexpr (Low < 0) {
             double down[-Low + 1];
             Up<-Low>(1.0 / x, down);
-            for (int k = 1; k <= -Low; ++k)
+            for (int k = 1; k <= -Low; ++k) {
                 value_[-Low - k] = down[k];
+            }
         }
     }
     double operator[](int k) const { return value_[k - Low]; }
@@ -49,10 +50,12 @@ private:
     template <int Count = High> static void Up(double x, double* zero) {
         const double x2 = x * x, x4 = x2 * x2;
         const double first[] = {x, x2, x2 * x, x4};
-        for (int k = 1; k <= Count && k <= 4; ++k)
+        for (int k = 1; k <= Count && k <= 4; ++k) {
             zero[k] = first[k - 1];
-        for (int k = 5; k <= Count; ++k)
+        }
+        for (int k = 5; k <= Count; ++k) {
             zero[k] = zero[k - 4] * x4;
+        }
     }
 
     double value_[High - Low + 1];
@@ -91,8 +94,9 @@ template <std::size_t N> constexpr std::size_t GroupsOf(const Term (&terms)[N]) 
     std::size_t groups = 0;
     for (std::size_t k = 0; k < N; ++k) {
         bool seen = false;
-        for (std::size_t before = 0; before < k; ++before)
+        for (std::size_t before = 0; before < k; ++before) {
             seen = seen || terms[before].i == terms[k].i;
+        }
         groups += !seen;
     }
     return groups;
@@ -115,8 +119,9 @@ constexpr TermTable<N, Groups, ILow, IHigh, JLow, JHigh> Prepare(const Term (&te
     std::size_t group = 0;
     for (std::size_t k = 0; k < N; ++k) {
         const Term& t = sorted[k];
-        if (k > 0 && t.i != sorted[k - 1].i)
+        if (k > 0 && t.i != sorted[k - 1].i) {
             table.groups[group++].end = k;
+        }
         table.groups[group] = {t.i, double(t.i), double(t.i) * (t.i - 1), N};
         table.rows[k] = {t.j, t.n, t.n * t.j, t.n * t.j * (t.j - 1)};
     }

@@ -1,7 +1,7 @@
 // IF97 Region 1, the compressed liquid: the basic equation, the Gibbs free energy in (p, T).
 #pragma once
 
-#include "engine/if97/state.hpp"
+#include "engine/if97/region_state.hpp"
 
 namespace steam {
 namespace if97 {

@@ -2,7 +2,7 @@
 // ideal-gas part and a residual part.
 #pragma once
 
-#include "engine/if97/state.hpp"
+#include "engine/if97/region_state.hpp"
 
 namespace steam {
 namespace if97 {

@@ -66,8 +66,9 @@ Region3Isotherm::Region3Isotherm(double temperature)
     : scale_(kReducingDensity * kGasConstant * temperature * 1e-3), coefficients_{} {
     static_assert(Bound(kTerms, false, true) == 11, "one coefficient per power of delta");
     const PowerTable<0, Bound(kTerms, true, true)> ts(kReducingTemperature / temperature);
-    for (const Term& term : kTerms)
+    for (const Term& term : kTerms) {
         coefficients_[term.i] += term.i * term.n * ts[term.j];
+    }
 }
 
 Isotherm Region3Isotherm::At(double density) const {

@@ -2,7 +2,7 @@
 // (rho, T).
 #pragma once
 
-#include "engine/if97/state.hpp"
+#include "engine/if97/region_state.hpp"
 
 namespace steam {
 namespace if97 {

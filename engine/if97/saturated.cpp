@@ -95,32 +95,37 @@ bool PressureInRange(double pressure) {
 }
 
 double SaturationPressure(double temperature) {
-    if (!TemperatureInRange(temperature))
+    if (!TemperatureInRange(temperature)) {
         RefuseTemperature("SaturationPressure", temperature);
+    }
     return Region4Pressure(temperature);
 }
 
 double SaturationTemperature(double pressure) {
-    if (!PressureInRange(pressure))
+    if (!PressureInRange(pressure)) {
         RefusePressure("SaturationTemperature", pressure);
+    }
     return Region4Temperature(pressure);
 }
 
 SaturatedState SaturatedAtTemperature(double temperature) {
-    if (!TemperatureInRange(temperature))
+    if (!TemperatureInRange(temperature)) {
         RefuseTemperature("SaturatedAtTemperature", temperature);
+    }
     return StateAt(temperature, Region4Pressure(temperature));
 }
 
 SaturatedState SaturatedAtPressure(double pressure) {
-    if (!PressureInRange(pressure))
+    if (!PressureInRange(pressure)) {
         RefusePressure("SaturatedAtPressure", pressure);
+    }
     return StateAt(Region4Temperature(pressure), pressure);
 }
 
 Mixture MixtureOf(const SaturatedState& state, double quality) {
-    if (!(quality >= 0.0 && quality <= 1.0))
+    if (!(quality >= 0.0 && quality <= 1.0)) {
         throw RangeError("MixtureOf: quality " + Number(quality) + " is not 0 to 1");
+    }
     const auto weigh = [quality](double liquid, double vapour) {
         // Exact at both ends: x = 0 gives the liquid's value, x = 1 the vapour's.
         return (1.0 - quality) * liquid + quality * vapour;

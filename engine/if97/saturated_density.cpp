@@ -43,18 +43,21 @@ struct ValueSlope {
 template <class F> double RisingRoot(const char* what, F f, double low, double high) {
     const double atLow = f(low).value, atHigh = f(high).value;
     if (!(atLow < 0.0 && atHigh > 0.0)) {
-        if (atLow == 0.0)
+        if (atLow == 0.0) {
             return low;
-        if (atHigh == 0.0)
+        }
+        if (atHigh == 0.0) {
             return high;
+        }
         throw EngineError(std::string("Region3SaturatedDensities: no bracket for the ") + what);
     }
     double x = 0.5 * (low + high);
     double lastStep = high - low;
     for (int step = 0; step < kMostSteps; ++step) {
         const ValueSlope at = f(x);
-        if (at.value == 0.0)
+        if (at.value == 0.0) {
             return x;
+        }
         (at.value < 0.0 ? low : high) = x;
         const double newton = x - at.value / at.slope;
         const bool inside = newton > low && newton < high;
@@ -69,8 +72,9 @@ template <class F> double RisingRoot(const char* what, F f, double low, double h
         }
         lastStep = std::fabs(next - x);
         x = next;
-        if (lastStep <= 4.0 * std::numeric_limits<double>::epsilon() * x)
+        if (lastStep <= 4.0 * std::numeric_limits<double>::epsilon() * x) {
             return x;
+        }
     }
     throw EngineError(std::string("Region3SaturatedDensities: no convergence for the ") + what);
 }

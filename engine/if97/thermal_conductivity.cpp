@@ -68,8 +68,9 @@ constexpr ZetaRange kZetaRanges[] = {
 // zeta = (d rhobar / d pbar) at TbarR, from Eq. 25.
 double ReferenceZeta(double d) {
     const ZetaRange* range = kZetaRanges;
-    while (d > range->upTo)
+    while (d > range->upTo) {
         ++range;
+    }
     const double* a = range->a;
     return 1.0 / (a[0] + d * (a[1] + d * (a[2] + d * (a[3] + d * (a[4] + d * a[5])))));
 }

@@ -21,20 +21,23 @@ public:
         : coefficients_{} {
         const double inverseT = 1.0 / t;
         double sum = 0.0;
-        for (std::size_t k = K; k-- > 0;)
+        for (std::size_t k = K; k-- > 0;) {
             sum = sum * inverseT + dilute[k];
+        }
         dilute_ = std::sqrt(t) / sum;
         const PowerTable<0, IHigh> xs(inverseT - 1.0);
-        for (const Term& term : residual)
+        for (const Term& term : residual) {
             coefficients_[term.j] += term.n * xs[term.i];
+        }
     }
 
     /// The reduced property at the reduced density `d`.
     double At(double d) const {
         const double y = d - 1.0;
         double sum = 0.0;
-        for (int j = JHigh; j >= 0; --j)
+        for (int j = JHigh; j >= 0; --j) {
             sum = sum * y + coefficients_[j];
+        }
         return dilute_ * std::exp(d * sum);
     }
 
