@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The README's tables of how far the correlations lie from IAPWS-IF97.
+"""The tables of docs/accuracy.md: how far the correlations lie from IAPWS-IF97.
 
 Runs satsteam-table --model if97 --compare over the correlations' whole range, once from
 temperatures and once from pressures, and prints for each deviation column its largest
