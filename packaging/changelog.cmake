@@ -3,7 +3,8 @@
 # sets, in the caller's scope,
 #   SATSTEAM_DEBIAN_CHANGELOG   the whole history in Debian's changelog format, newest first;
 #   SATSTEAM_APPSTREAM_RELEASES the <release> elements of the AppStream metadata;
-#   SATSTEAM_CHANGELOG_VERSION  the newest release's version.
+#   SATSTEAM_CHANGELOG_VERSION  the newest release's version;
+#   SATSTEAM_CHANGELOG_DATE     the newest release's date, YYYY-MM-DD.
 # A release is a line "## VERSION - YYYY-MM-DD"; each change under it is a line "- text",
 # which may go on over lines indented by two blanks.
 
@@ -47,6 +48,7 @@ function(satsteam_read_changelog file maintainer)
     set(debian "")
     set(appstream "")
     set(newest "")
+    set(newest_date "")
     set(version "")
     set(item "")
     set(count 0)
@@ -87,6 +89,7 @@ function(satsteam_read_changelog file maintainer)
             set(count 0)
             if(newest STREQUAL "")
                 set(newest "${version}")
+                set(newest_date "${date}")
             endif()
             string(APPEND debian "${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
             string(APPEND appstream
@@ -111,4 +114,5 @@ function(satsteam_read_changelog file maintainer)
     set(SATSTEAM_DEBIAN_CHANGELOG "${debian}" PARENT_SCOPE)
     set(SATSTEAM_APPSTREAM_RELEASES "${appstream}" PARENT_SCOPE)
     set(SATSTEAM_CHANGELOG_VERSION "${newest}" PARENT_SCOPE)
+    set(SATSTEAM_CHANGELOG_DATE "${newest_date}" PARENT_SCOPE)
 endfunction()

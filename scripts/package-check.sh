@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of satsteam as Debian builds its own and checks them without
-# installing anything: lintian --pedantic on each, what each holds, what the program's and
-# the table tool's packages depend on (the tool: no toolkit), that apt-get could install them
-# (--simulate), that the program, unpacked from its package into a folder of its own, starts
-# on a virtual X server until its main window shows, and that satsteam-table, unpacked alone,
-# writes a table.
+# installing anything: lintian --pedantic on each, that none names a placeholder address,
+# what each holds, what the program's and the table tool's packages depend on (the tool: no
+# toolkit), that apt-get could install them (--simulate), that the program, unpacked from its
+# package into a folder of its own, starts on a virtual X server until its main window shows,
+# and that satsteam-table, unpacked alone, writes a table.
 #
 # Then, only where no satsteam package of any version is installed, it installs the
 # program's and the tool's packages as a user of the system would, checks what a desktop
@@ -40,6 +40,34 @@ holds() {
         grep -Eqx "$pattern" <<<"$listing" ||
             fail "package check: $(basename "$deb") does not hold ${pattern//\\/}"
     done
+}
+
+# The value of the cache variable $1 in the package build.
+cached() {
+    sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"
+}
+
+# Fails if the package $1 names a placeholder address (example.org, .com or .net) in any file
+# it unpacks, its manual pages and changelog read through gzip, or in its control files.
+# $2 is let through: the about window's credit contact, the window's own text, which the
+# distributor sets and whose default also names the packages' maintainer.
+names_no_placeholder() {
+    local deb=$1 allowed=$2 dir file line found=() LC_ALL=C
+    dir=$(mktemp -d)
+    dpkg-deb -x "$deb" "$dir/data"
+    dpkg-deb -e "$deb" "$dir/control"
+    while IFS= read -r -d '' file; do
+        while IFS= read -r line; do
+            line=${line//"$allowed"/}
+            if [[ $line =~ .{0,60}example\.(org|com|net).{0,20} ]]; then
+                found+=("${file#"$dir"/}: ${BASH_REMATCH[0]}")
+            fi
+        done < <(gzip -cdf -- "$file" | tr '\0' '\n' | grep -aE 'example\.(org|com|net)')
+    done < <(find "$dir" -type f -print0)
+    rm -rf "$dir"
+    [ ${#found[@]} -eq 0 ] ||
+        fail "package check: $(basename "$deb") names a placeholder address:"$'\n'"$(
+            printf '%s\n' "${found[@]}")"
 }
 
 # Runs the table tool $1 on one temperature and checks the row it writes: the pressure and
@@ -127,13 +155,22 @@ findings=$(lintian --pedantic --display-info --fail-on error,warning,info,pedant
     fail "package check: lintian --pedantic has findings:"$'\n'"$findings"
 check "lintian --pedantic: no findings in ${all_debs[*]##*/}"
 
-# What each package holds.
+# No placeholder address ships: the home page's fields are left out unless one is set.
+credit_contact=$(cached SATSTEAM_CREDIT_CONTACT)
+for package_deb in "${all_debs[@]}"; do
+    names_no_placeholder "$package_deb" "$credit_contact"
+done
+check "no placeholder address in ${all_debs[*]##*/} but the credit contact $credit_contact"
+
+# What each package holds; the AppStream metadata is named by the build's component id.
+appstream_id=$(cached SATSTEAM_APPSTREAM_ID)
+[ -n "$appstream_id" ] || fail "package check: no SATSTEAM_APPSTREAM_ID in $BUILD/CMakeCache.txt"
 holds "$deb" \
     '\./usr/bin/satsteam' \
     '\./usr/share/applications/satsteam\.desktop' \
     '\./usr/share/icons/hicolor/(16x16|32x32|48x48|64x64|128x128|256x256)/apps/satsteam\.png' \
     '\./usr/share/icons/hicolor/scalable/apps/satsteam\.svg' \
-    '\./usr/share/metainfo/org\.example\.satsteam\.metainfo\.xml' \
+    "\./usr/share/metainfo/${appstream_id//./\\.}\.metainfo\.xml" \
     '\./usr/share/man/man1/satsteam\.1\.gz' \
     '\./usr/share/doc/satsteam/(copyright|changelog\.gz)'
 holds "$table_deb" \
@@ -251,7 +288,7 @@ for path in /usr/bin/satsteam \
     /usr/share/applications/satsteam.desktop \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/satsteam.png \
     /usr/share/icons/hicolor/scalable/apps/satsteam.svg \
-    /usr/share/metainfo/org.example.satsteam.metainfo.xml \
+    "/usr/share/metainfo/$appstream_id.metainfo.xml" \
     /usr/share/man/man1/satsteam.1.gz \
     /usr/bin/satsteam-table \
     /usr/share/man/man1/satsteam-table.1.gz; do

@@ -27,6 +27,7 @@ from engine_vectors import props, sat_pressure, sat_temperature, single  # noqa:
 
 TABLE = None  # the program, from the command line
 MAN_PAGE = None  # its manual page, as configured
+VERSION = None  # the project's version, as the build has it
 
 KEYS = 'T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg'.split()
 QUALITY_KEYS = 'x v rho h'.split()
@@ -963,7 +964,10 @@ class Usage(unittest.TestCase):
                        '--model', '--digits', '--compare']:
             self.assertIn(option, result.stdout)
         result = run('--version')
-        self.assertEqual((result.returncode, result.stdout), (0, 'satsteam-table 0.1.0\n'))
+        self.assertEqual((result.returncode, result.stdout), (0, f'satsteam-table {VERSION}\n'))
+        with open(MAN_PAGE, encoding='utf-8') as page:
+            self.assertRegex(page.readline(), r'^\.TH SATSTEAM-TABLE 1 \d{4}-\d\d-\d\d '
+                             + re.escape(f'"satsteam {VERSION}" '))
 
     def test_manual_page_describes_every_option(self):
         # The options of --help and the items of the page's OPTIONS section: the same set.
@@ -979,4 +983,5 @@ class Usage(unittest.TestCase):
 if __name__ == '__main__':
     TABLE = sys.argv.pop(1)
     MAN_PAGE = sys.argv.pop(1)
+    VERSION = sys.argv.pop(1)
     unittest.main(verbosity=1)
