@@ -133,6 +133,18 @@ TempScale ShownScale(UnitSystem system) {
     return system == UnitSystem::FPS ? TempScale::DegF : TempScale::DegC;
 }
 
+PressureUnit PressureUnitOf(UnitSystem system) {
+    switch (system) {
+    case UnitSystem::MKS:
+        return PressureUnit::KgfCm2;
+    case UnitSystem::SI:
+        return PressureUnit::Kpa;
+    case UnitSystem::FPS:
+        break;
+    }
+    return PressureUnit::Psia;
+}
+
 const char* PressureUnitText(PressureUnit unit) { return Of(unit).text; }
 
 double MpaOf(double value, PressureUnit unit) {

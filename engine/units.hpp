@@ -72,6 +72,9 @@ constexpr double kCorrelationPsiaPerMks = 14.7;      ///< psia per the correlati
 /// Units of pressure values: psia, kgf/cm2, kPa, MPa and bar.
 enum class PressureUnit { Psia, KgfCm2, Kpa, Mpa, Bar };
 
+/// The pressure unit of `system`: psia in FPS, kgf/cm2 in MKS, kPa in SI.
+PressureUnit PressureUnitOf(UnitSystem system);
+
 /// The unit's name as satsteam-table writes it: "psia", "kgf/cm2", "kPa", "MPa", "bar".
 const char* PressureUnitText(PressureUnit unit);
 
@@ -98,11 +101,14 @@ double FromStandardUnit(double value, Quantity quantity, UnitSystem system);
 double KelvinOf(double value, TempScale scale);
 
 /// The deviation of a correlation's value from the standard's, both in one unit: per cent of
-/// the standard's value, and for a Temperature the difference, in the degrees of that unit.
-/// The values compared are those shown in the units chosen, but for pressures, which callers
-/// give in MPa: the correlations' MKS pressure unit is not the standard's, and compared as
-/// shown the two would differ by 3.35 % on units alone. NaN where the standard's value is
-/// zero or either value is not a number.
+/// the standard's value, and for a Temperature the difference. The values compared are those
+/// shown in the units chosen (the correlations' MKS singles, made with their own MKS factors,
+/// against the standard's converted exactly to MKS), but for the saturation pressure, which
+/// callers give in MPa, and a boiling point computed from a pressure, in K: the correlations'
+/// MKS pressure unit is not the standard's, and compared as shown the two would differ by
+/// 3.35 % on units alone. In SI the correlations' values are their FPS singles times the
+/// exact factors, unrounded. NaN where the standard's value is zero or either value is not a
+/// number.
 double Deviation(Quantity quantity, double correlation, double standard);
 
 } // namespace steam

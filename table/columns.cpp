@@ -1,135 +1,108 @@
 #include "table/columns.hpp"
 
-#include <limits>
+#include <vector>
 
 namespace satsteam::table {
-namespace {
 
-/// A unit of a system as IF97's own unit of the quantity measures it: `size / per` of them.
-/// The two parts keep each conversion to one rounding where the unit is a fraction.
-struct UnitSize {
-    double size, per;
-};
-
-struct QuantityRow {
-    std::string_view fps, mks, si;
-    double siFactor;             ///< the correlation's, from the FPS unit; exact
-    UnitSize ofFps, ofMks, ofSi; ///< the standard's, from the definitions of the units
-};
-
-// By Quantity. The temperature is converted to deg F or deg C, not scaled. The foot is
-// 0.3048 m, the pound 0.45359237 kg, the degree F 5/9 K, the BTU (IT) 1.05505585262 kJ, the
-// kcal (IT) 4.1868 kJ, the pound-force 4.4482216152605 N and the kilogram-force 9.80665 N.
-constexpr std::array<QuantityRow, 13> kQuantities = {{
-    {"degF", "degC", "degC", 1.0, {1, 1}, {1, 1}, {1, 1}},
-    // psia (lbf/in2) and kgf/cm2 in MPa; the kPa.
-    {"psia", "kgf/cm2", "kPa", kKpaPerPsia, {kMpaPerPsia, 1}, {kMpaPerKgfCm2, 1}, {1, 1000}},
-    {"ft3/lb", "m3/kg", "m3/kg", 0.06242796057614461, {0.06242796057614461, 1}, {1, 1}, {1, 1}},
-    {"lb/ft3", "kg/m3", "kg/m3", 16.01846337396014, {16.018463373960138, 1}, {1, 1}, {1, 1}},
-    {"BTU/lb", "kcal/kg", "kJ/kg", 2.326, {2.326, 1}, {4.1868, 1}, {1, 1}},
-    {"BTU/(lb degF)", "kcal/(kg degC)", "kJ/(kg K)", 4.1868, {4.1868, 1}, {4.1868, 1}, {1, 1}},
-    // Pa s per lb/(h ft); kg/(h m) is 1/3600 Pa s.
-    {"lb/(h ft)",
-     "kg/(h m)",
-     "Pa s",
-     4.13378873213765e-4,
-     {4.1337887321376497e-4, 1},
-     {1, 3600},
-     {1, 1}},
-    // W/(m K) per BTU/(h ft degF) and per kcal/(h m degC).
-    {"BTU/(h ft degF)",
-     "kcal/(h m degC)",
-     "W/(m K)",
-     1.730734666371391,
-     {1.7307346663713912, 1},
-     {1.163, 1},
-     {1, 1}},
-    {"-", "-", "-", 1.0, {1, 1}, {1, 1}, {1, 1}},
-    {"ft/s", "m/s", "m/s", 1.0, {0.3048, 1}, {1, 1}, {1, 1}},
-    // N/m per lbf/ft and per kgf/m.
-    {"lbf/ft", "kgf/m", "N/m", 1.0, {14.593902937206364, 1}, {9.80665, 1}, {1, 1}},
-    {"%", "%", "%", 1.0, {1, 1}, {1, 1}, {1, 1}},
-    {"K", "K", "K", 1.0, {1, 1}, {1, 1}, {1, 1}},
+const std::array<GroupText, 7> kGroups = {{
+    {Needs::Nothing,
+     "The boiling temperature and the saturation pressure, and the fifteen properties of "
+     "the saturated liquid (f) and vapour (g): specific volume and density, enthalpy and the "
+     "latent heat of vaporisation, specific heat, viscosity, thermal conductivity and Prandtl "
+     "number."},
+    {Needs::Nothing,
+     "Entropy, internal energy, isochoric heat capacity and speed of sound of the liquid and "
+     "vapour, and the surface tension."},
+    {Needs::Quality,
+     "The dryness fraction and the wet mixture's specific volume, density and enthalpy."},
+    {Needs::Quality, "The wet mixture's entropy and internal energy."},
+    {Needs::CompareFromPressures, "The correlation's boiling point less the standard's, in K."},
+    {Needs::CompareFromTemperatures,
+     "The correlation's saturation pressure against the standard's, in %."},
+    {Needs::Compare,
+     "The correlation's deviation from the standard in each of its properties, in %."},
 }};
 
-const QuantityRow& Of(Quantity quantity) { return kQuantities[static_cast<std::size_t>(quantity)]; }
+namespace {
+
+// The keys of the line are the engine's, each given once; the table's own are new to it.
+constexpr bool KeysOnce() {
+    for (std::size_t a = 0; a < kColumns.size(); ++a) {
+        if (kColumns[a].key.empty() || IndexOf(kColumns[a].key) != a) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(KeysOnce());
+
+// A table's columns come in the order of its groups, and each deviation compares a quantity
+// that the correlations give.
+constexpr bool InGroupOrder() {
+    for (std::size_t c = 1; c < kColumns.size(); ++c) {
+        if (kColumns[c].group < kColumns[c - 1].group) {
+            return false;
+        }
+    }
+    for (const Column& column : kColumns) {
+        if (IsDeviation(column.group) && kColumns[column.line].group != Group::Line) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InGroupOrder());
+
+const GroupText& TextOf(Group group) { return kGroups[static_cast<std::size_t>(group)]; }
+
+// Joins `parts` as a list: "a, b, and c"; "a, and b".
+std::string Listed(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == parts.size() ? ", and " : ", ";
+        }
+        text += parts[i];
+    }
+    return text;
+}
+
+// The keys of those of `groups` that need `needs`, blank-separated.
+std::string KeysNeeding(std::span<const Group> groups, Needs needs) {
+    std::string keys;
+    for (const Group group : groups) {
+        if (TextOf(group).needs == needs) {
+            if (!keys.empty()) {
+                keys += ' ';
+            }
+            keys += KeyList(group);
+        }
+    }
+    return keys;
+}
 
 } // namespace
 
-// The properties' columns are in the engine's order.
-constexpr bool InEngineOrder() {
-    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
-        if (kColumns[2 + k].source != Source::Property ||
-            kColumns[2 + k].field != steam::kSatPropsOrder[k]) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(InEngineOrder());
+bool Holds(const TableKind& kind, Group group) { return WhyNot(kind, group).empty(); }
 
-// Every row of the table is filled in, a table's columns come in the order of its groups,
-// and each deviation compares a column that both models give.
-constexpr bool WellFormed() {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        if (kColumns[c].key.empty() || (c > 0 && kColumns[c].group < kColumns[c - 1].group)) {
-            return false;
-        }
-        if (kColumns[c].source == Source::Deviation &&
-            !(Compared(c) < kColumns.size() && kColumns[Compared(c)].group == Group::Base)) {
-            return false;
-        }
+std::string WhyNot(const TableKind& kind, Group group) {
+    switch (TextOf(group).needs) {
+    case Needs::Nothing:
+        return "";
+    case Needs::Quality:
+        return kind.quality ? "" : "a column of --quality";
+    case Needs::Compare:
+        return kind.compare ? "" : "a column of --compare";
+    case Needs::CompareFromTemperatures:
+        return !kind.compare   ? "a column of --compare"
+               : kind.pressure ? "a column of --compare without --pressure"
+                               : "";
+    case Needs::CompareFromPressures:
+        return !kind.compare    ? "a column of --compare"
+               : !kind.pressure ? "a column of --compare with --pressure"
+                                : "";
     }
-    return true;
-}
-static_assert(WellFormed());
-
-bool Holds(const TableKind& kind, Group group) {
-    const bool standard = kind.model == Model::IF97;
-    switch (group) {
-    case Group::Base:
-        return true;
-    case Group::Standard:
-        return standard;
-    case Group::Quality:
-        return kind.quality;
-    case Group::StandardQuality:
-        return standard && kind.quality;
-    case Group::CompareFromTemperatures:
-        return kind.compare && !kind.pressure;
-    case Group::CompareFromPressures:
-        return kind.compare && kind.pressure;
-    case Group::Compare:
-        return kind.compare;
-    }
-    return false;
-}
-
-std::string_view UnitText(Quantity quantity, Units units) {
-    const QuantityRow& row = Of(quantity);
-    switch (units) {
-    case Units::MKS:
-        return row.mks;
-    case Units::SI:
-        return row.si;
-    case Units::FPS:
-        break;
-    }
-    return row.fps;
-}
-
-double SiFactor(Quantity quantity) { return Of(quantity).siFactor; }
-
-double FromStandard(double value, Quantity quantity, Units units) {
-    if (quantity == Quantity::Temperature) {
-        const double celsius = value - 273.15;
-        return units == Units::FPS ? celsius * 1.8 + 32.0 : celsius;
-    }
-    const QuantityRow& row = Of(quantity);
-    const UnitSize unit = units == Units::FPS   ? row.ofFps
-                          : units == Units::MKS ? row.ofMks
-                                                : row.ofSi;
-    return value * unit.per / unit.size;
+    return "";
 }
 
 std::string KeyList(Group group) {
@@ -145,22 +118,54 @@ std::string KeyList(Group group) {
     return keys;
 }
 
-double StandardValue(const steam::if97::SaturatedState& state, const steam::if97::Mixture* mixture,
-                     const Column& column) {
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    switch (column.standard.part) {
-    case Part::Line:
-        return state.*column.standard.line;
-    case Part::Liquid:
-        return state.liquid.*column.standard.phase;
-    case Part::Vapour:
-        return state.vapour.*column.standard.phase;
-    case Part::Mixture:
-        return mixture != nullptr ? mixture->*column.standard.mixture : kNone;
-    case Part::None:
-        break;
+std::string KeyClauses(std::span<const Group> groups) {
+    std::vector<std::string> clauses;
+    if (std::string keys = KeysNeeding(groups, Needs::Nothing); !keys.empty()) {
+        clauses.push_back(std::move(keys));
     }
-    return kNone;
+    if (const std::string keys = KeysNeeding(groups, Needs::Quality); !keys.empty()) {
+        clauses.push_back("with --quality " + keys);
+    }
+    // "dP (dT with --pressure) dvf ...".
+    std::vector<std::string> compared;
+    if (std::string keys = KeysNeeding(groups, Needs::CompareFromTemperatures); !keys.empty()) {
+        compared.push_back(std::move(keys));
+    }
+    if (const std::string keys = KeysNeeding(groups, Needs::CompareFromPressures); !keys.empty()) {
+        compared.push_back("(" + keys + " with --pressure)");
+    }
+    if (std::string keys = KeysNeeding(groups, Needs::Compare); !keys.empty()) {
+        compared.push_back(std::move(keys));
+    }
+    if (!compared.empty()) {
+        std::string clause = "with --compare";
+        for (const std::string& part : compared) {
+            clause += ' ';
+            clause += part;
+        }
+        clauses.push_back(std::move(clause));
+    }
+    return Listed(clauses);
+}
+
+std::string_view NeedsText(Group group) {
+    switch (TextOf(group).needs) {
+    case Needs::Nothing:
+        break;
+    case Needs::Quality:
+        return "--quality";
+    case Needs::Compare:
+        return "--compare";
+    case Needs::CompareFromTemperatures:
+        return "--compare without --pressure";
+    case Needs::CompareFromPressures:
+        return "--compare with --pressure";
+    }
+    return "";
+}
+
+std::string_view UnitText(const Column& column, steam::UnitSystem system) {
+    return steam::UnitText(column.quantity, system, steam::Spelling::Table);
 }
 
 } // namespace satsteam::table

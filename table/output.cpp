@@ -181,15 +181,15 @@ char TableWriter::Separator() const {
 // Text columns are as wide as the longest number, key or unit that they hold. The longest
 // of N significant digits is "-1.2345678e-05", N + 6 characters.
 std::size_t TableWriter::Width(std::size_t column) const {
-    const std::size_t number = layout_.model == Model::Correlation
+    const std::size_t number = layout_.numbers == Numbers::Singles
                                    ? kSingleTextMax
                                    : static_cast<std::size_t>(layout_.digits) + 6;
-    return std::max({number, kColumns[column].key.size(),
-                     UnitText(kColumns[column].quantity, layout_.units).size()});
+    return std::max(
+        {number, kColumns[column].key.size(), UnitText(kColumns[column], layout_.units).size()});
 }
 
 void TableWriter::Begin() {
-    const auto unit = [&](std::size_t c) { return UnitText(kColumns[c].quantity, layout_.units); };
+    const auto unit = [&](std::size_t c) { return UnitText(kColumns[c], layout_.units); };
     const char separator = Separator();
     switch (layout_.format) {
     case Format::Text:
@@ -226,7 +226,7 @@ void TableWriter::Add(const Row& row) {
     char number[std::max(kSingleTextMax, kDoubleTextMax)];
     const auto text = [&](std::size_t c) {
         char* end = number;
-        if (layout_.model == Model::Correlation) {
+        if (layout_.numbers == Numbers::Singles) {
             end = WriteSingleText(number, static_cast<float>(row[c]));
         } else if (std::isnan(row[c])) {
             return EmptyCell(layout_.format);

@@ -1,10 +1,10 @@
 // How satsteam-table writes its rows: aligned text for a person, CSV or TSV for a
-// spreadsheet, JSON or JSON Lines for a script. The correlation's numbers are written by
-// WriteSingleText, as the window shows them, the standard's to a number of significant
-// digits, with the same digits in every format.
+// spreadsheet, JSON or JSON Lines for a script. A model's singles are written by
+// WriteSingleText, as the window shows them, its doubles to a number of significant digits,
+// with the same digits in every format.
 #pragma once
 
-#include "table/rows.hpp"
+#include "table/model.hpp"
 
 #include <cstdio>
 #include <stdexcept>
@@ -15,8 +15,8 @@ namespace satsteam::table {
 
 enum class Format { Text, CSV, TSV, JSON, JSONL };
 
-/// The if97 model's significant digits: those of the standard's verification tables, and
-/// at most as many as tell every double apart.
+/// The significant digits of Numbers::Digits: those of the standard's verification tables,
+/// and at most as many as tell every double apart.
 inline constexpr int kDefaultDigits = 9;
 inline constexpr int kMostDigits = 17;
 
@@ -28,9 +28,9 @@ struct WriteError {
 /// How a table is laid out.
 struct Layout {
     Format format = Format::Text;
-    Units units = Units::FPS;
-    Model model = Model::Correlation;
-    int digits = kDefaultDigits;      ///< significant digits of the if97 model's numbers
+    steam::UnitSystem units = steam::UnitSystem::FPS;
+    Numbers numbers = Numbers::Singles;
+    int digits = kDefaultDigits;      ///< significant digits of Numbers::Digits
     std::vector<std::size_t> columns; ///< indices into kColumns, in the order written
     bool decimalComma = false;        ///< a comma as the decimal mark; CSV fields parted by ';'
 };

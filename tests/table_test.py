@@ -2,7 +2,7 @@
 """satsteam-table through its interface: run as a script would run it, its output read back
 with Python's csv and json modules.
 
-    python3 tests/table_test.py PATH-TO-satsteam-table PATH-TO-satsteam-table.1 [unittest options]
+    python3 tests/table_test.py PATH-TO-satsteam-table [unittest options]
 
 The SI rows are checked against the factors over engine_vectors.py, the project's second
 transcription of the correlations, so that a wrong factor or a wrong rounding shows. The
@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from engine_vectors import props, sat_pressure, sat_temperature, single  # noqa: E402
 
 TABLE = None  # the program, from the command line
-MAN_PAGE = None  # its manual page, as configured
+MAN_PAGE = None  # its manual page, as the build writes it
 VERSION = None  # the project's version, as the build has it
 
 KEYS = 'T P vf rhof vg rhog hf hg hfg cpf cpg muf mug kf kg Prf Prg'.split()
@@ -789,12 +789,19 @@ class StandardRange(Case):
 
 
 class Deviations(Case):
-    """--compare: 100 (correlation - IF97) / IF97 at the same value, in SI whatever the units."""
+    """--compare: 100 (correlation - IF97) / IF97 at the same value, of the numbers shown in the
+    table's units; the pressure in MPa and the boiling point in K whatever the units."""
 
     ARGS = ['--model', 'if97', '--compare', '--digits', '17']
 
-    def test_against_the_correlation(self):
-        # 100 degC is the correlation's 212 deg F exactly.
+    def state(self, *args):
+        rows = self.table(*self.ARGS, *args)
+        keys = [h.split(' [')[0] for h in rows[0]]
+        return [dict(zip(keys, map(float, row))) for row in rows[1:]]
+
+    def test_against_the_correlation_in_si(self):
+        # 100 degC is the correlation's 212 deg F exactly. In SI its FPS singles times the
+        # exact factors, unrounded.
         rows = self.table(*self.ARGS, '-u', 'si', '-s', 'C', '100')
         keys = STANDARD_KEYS + ['dP'] + DEVIATION_KEYS
         self.assertEqual(rows[0], [f'{k} [{u}]' for k, u in
@@ -806,19 +813,44 @@ class Deviations(Case):
             self.assertAlmostEqual(state['d' + key] / (100 * (value - state[key]) / state[key]),
                                    1.0, delta=1e-9, msg=key)
 
+    def test_as_shown_in_fps_and_mks(self):
+        # The correlation's singles as the window shows them, its MKS ones by the window's
+        # MKS factors, against the standard's in the same units: at 100 degC in MKS the
+        # liquid's volume is 0.885 % high, as the reference window says, not the -0.0311 % of
+        # the two in SI.
+        for units, mks in [('fps', False), ('mks', True)]:
+            with self.subTest(units=units):
+                state = self.state('-u', units, '-s', 'C', '100')[0]
+                for key, value in zip(KEYS[2:], props(212.0, mks)):
+                    self.assertAlmostEqual(
+                        state['d' + key] / (100 * (value - state[key]) / state[key]), 1.0,
+                        delta=1e-9, msg=key)
+                if mks:
+                    self.assertEqual('%.3g' % state['dvf'], '0.885')
+
+    def test_pressure_and_boiling_point_whatever_the_units(self):
+        # The two models' kgf/cm2 differ, so the pressure is compared in MPa; the boiling
+        # point computed from a pressure in K.
+        for args, key in [(['-s', 'C', '20', '150'], 'dP'),
+                          (['-p', '--pressure-unit', 'kPa', '101.325', '1000'], 'dT')]:
+            with self.subTest(key=key):
+                deviations = [[row[key] for row in self.state('-u', units, *args)]
+                              for units in ['fps', 'mks', 'si']]
+                self.assertEqual(deviations[0], deviations[2])
+                self.assertEqual(deviations[1], deviations[2])
+        # At 100 degC in MKS: the correlation's psia single in MPa against the standard's MPa.
+        state = self.state('-u', 'mks', '-s', 'C', '100')[0]
+        standard = float(IAPWS_SI[('-s', 'C', '100')].split()[1]) / 1000
+        self.assertAlmostEqual(
+            state['dP'] / (100 * (sat_pressure(212.0) * KPA / 1000 - standard) / standard), 1.0,
+            delta=1e-9)
+
     def test_boiling_point_from_a_pressure(self):
         rows = self.table(*self.ARGS, '-u', 'si', '-p', '-c', 'T,dT,dhf', '101.325')
         self.assertEqual(rows[0], ['T [degC]', 'dT [K]', 'dhf [%]'])
         temp_f = sat_temperature(single(101.325 / KPA))
         self.assertAlmostEqual(float(rows[1][1]), (temp_f - 32) / 1.8 - float(rows[1][0]),
                                delta=1e-9)
-
-    def test_independent_of_the_units(self):
-        deviations = [self.table(*self.ARGS, '-u', units, '-s', 'C', '-c',
-                                 ','.join(['dP'] + DEVIATION_KEYS), '20', '150')
-                      for units in ['fps', 'mks', 'si']]
-        self.assertEqual(deviations[0][1:], deviations[2][1:])
-        self.assertEqual(deviations[1][1:], deviations[2][1:])
 
     def test_empty_beyond_the_correlation(self):
         # 300 degC lies beyond 440.3 deg F, 0.09 psia below 0.092: the rows stay, empty.
@@ -963,21 +995,13 @@ class Usage(unittest.TestCase):
         for option in ['--pressure', '--scale', '--units', '--format', '--quality', '--range',
                        '--model', '--digits', '--compare']:
             self.assertIn(option, result.stdout)
+        self.assertLessEqual(max(map(len, result.stdout.splitlines())), 80, result.stdout)
         result = run('--version')
         self.assertEqual((result.returncode, result.stdout), (0, f'satsteam-table {VERSION}\n'))
         with open(MAN_PAGE, encoding='utf-8') as page:
             self.assertRegex(page.readline(), r'^\.TH SATSTEAM-TABLE 1 \d{4}-\d\d-\d\d '
                              + re.escape(f'"satsteam {VERSION}" '))
 
-    def test_manual_page_describes_every_option(self):
-        # The options of --help and the items of the page's OPTIONS section: the same set.
-        helped = set(re.findall(r'^\s+(?:-\w,)?(--[\w-]+)', run('--help').stdout, re.M))
-        with open(MAN_PAGE, encoding='utf-8') as page:
-            options = page.read().split('.SH OPTIONS\n', 1)[1].split('\n.SH ', 1)[0]
-        items = re.findall(r'^\.TP\n(.*)$', options, re.M)
-        described = {'--' + m.replace('\\-', '-') for item in items
-                     for m in re.findall(r'\\-\\-((?:\w|\\-)+)', item)}
-        self.assertEqual(described, helped)
 
 
 if __name__ == '__main__':

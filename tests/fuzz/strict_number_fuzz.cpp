@@ -5,7 +5,7 @@
 // below the smallest double as a zero of its sign), or is too large exactly when strtod
 // overflows.
 #include "fuzz_check.hpp"
-#include "table/values.hpp"
+#include "table/strict_number.hpp"
 
 #include <bit>
 #include <cmath>

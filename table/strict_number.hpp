@@ -1,7 +1,6 @@
-// How satsteam-table reads a value's text, and how its messages quote one back.
+// How satsteam-table reads a number's text: strictly, the whole text or nothing.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace satsteam::table {
@@ -26,10 +25,5 @@ struct StrictNumber {
 
 /// Reads `text` strictly, with `decimalMark` ('.' or ',') as its decimal mark.
 StrictNumber ReadStrict(std::string_view text, char decimalMark = '.');
-
-/// `text` as a message quotes it: trimmed, in double quotes, cut after 40 characters
-/// (never inside one), and every control character (C0, DEL, C1), bidirectional control
-/// and byte that is not UTF-8 shown as '?', so that a message cannot be made to lie.
-std::string Quoted(std::string_view text);
 
 } // namespace satsteam::table

@@ -1,4 +1,4 @@
-#include "table/lines.hpp"
+#include "table/input_lines.hpp"
 
 #include <cerrno>
 #include <cstring>
