@@ -1,7 +1,7 @@
 // satsteam: properties of saturated water and steam.
 #include "ui/common/display.hpp"
 #include "ui/common/lifetime.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 
 #include <QApplication>
 

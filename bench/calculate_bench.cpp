@@ -6,8 +6,8 @@
 // which takes the standard's state and refills its table, both windows repainted, beside
 // CALCULATE alone.
 #include "bench/ratio_reporter.hpp"
-#include "ui/auxiliary/forms.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/window_directory.hpp"
+#include "ui/main/main_window.hpp"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The help, accuracy, about and farewell windows and the exit sequence, driven from the main
 // window's menus and buttons as a user drives them.
-#include "ui/auxiliary/frm_end_me.hpp"
+#include "ui/auxiliary/farewell_window.hpp"
 #include "ui/auxiliary/texts.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // each run opens every window and reports where each control lies and how large its text
 // is, in device pixels. At factor 2 every control must cover exactly twice the pixels it
 // covers at factor 1: the design's proportions kept, fonts scaled with the controls.
-#include "ui/auxiliary/forms.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/window_directory.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: keys, clicks, the menu and the shortcuts, with
 // every message box closed from the test after its title, text, icon and buttons are read.
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAbstractButton>

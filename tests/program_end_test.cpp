@@ -3,7 +3,7 @@
 // from the event loop after the one before has returned, and reports what it saw. The test
 // then checks the report, the exit code, and that the program ended by itself.
 #include "ui/common/lifetime.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // and how it reads, on screen and to a screen reader.
 #include "engine/if97.hpp"
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAccessible>

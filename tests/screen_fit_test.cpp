@@ -3,7 +3,7 @@
 // bar only on the side that does not fit; every named control can be brought wholly into
 // view; and a control the focus moves to is scrolled into view. Run once per screen, with
 // SATSTEAM_SCROLL_BARS naming the bars that screen must show: "vertical" or "none".
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // take their numbers from the engine's one Calculate, so what this guards is the
 // presentation: how each side reads an entry and writes seven digits.
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "engine/if97.hpp"
 #include "table/columns.hpp"
+#include "ui/common/number_text.hpp"
 #include "ui/main/main_layout.hpp"
-#include "ui/main/number_text.hpp"
 
 #include <cmath>
 #include <optional>

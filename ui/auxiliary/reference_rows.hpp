@@ -3,7 +3,7 @@
 // state, in the same units, and how far the one is from the other.
 #pragma once
 
-#include "ui/main/shown_results.hpp"
+#include "ui/common/shown_results.hpp"
 
 #include <QString>
 #include <QStringList>

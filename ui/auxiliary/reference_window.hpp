@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ui/auxiliary/reference_rows.hpp"
-#include "ui/main/shown_results.hpp"
+#include "ui/common/shown_results.hpp"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/saturation.hpp"
-#include "ui/main/shown_results.hpp"
+#include "ui/common/shown_results.hpp"
 
 #include <QMainWindow>
 #include <QtGlobal>

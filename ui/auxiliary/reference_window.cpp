@@ -1,4 +1,4 @@
-#include "ui/auxiliary/frm_reference.hpp"
+#include "ui/auxiliary/reference_window.hpp"
 
 #include "ui/auxiliary/reference_rows.hpp"
 #include "ui/common/access_key.hpp"

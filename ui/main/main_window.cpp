@@ -1,13 +1,13 @@
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 
 #include "engine/calculate.hpp"
-#include "ui/auxiliary/forms.hpp"
+#include "ui/auxiliary/window_directory.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
+#include "ui/common/number_text.hpp"
 #include "ui/main/client_area.hpp"
 #include "ui/main/control_map.hpp"
 #include "ui/main/main_layout.hpp"
-#include "ui/main/number_text.hpp"
 
 #include <QAction>
 #include <QApplication>

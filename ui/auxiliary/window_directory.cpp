@@ -1,11 +1,11 @@
-#include "ui/auxiliary/forms.hpp"
+#include "ui/auxiliary/window_directory.hpp"
 
-#include "ui/auxiliary/frm_about_me.hpp"
-#include "ui/auxiliary/frm_accuracy.hpp"
-#include "ui/auxiliary/frm_end_me.hpp"
-#include "ui/auxiliary/frm_help.hpp"
-#include "ui/auxiliary/frm_reference.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/about_window.hpp"
+#include "ui/auxiliary/accuracy_window.hpp"
+#include "ui/auxiliary/farewell_window.hpp"
+#include "ui/auxiliary/help_window.hpp"
+#include "ui/auxiliary/reference_window.hpp"
+#include "ui/main/main_window.hpp"
 
 #include <QApplication>
 #include <QEventLoopLocker>
