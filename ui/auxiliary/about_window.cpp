@@ -2,6 +2,7 @@
 
 #include "ui/auxiliary/texts.hpp"
 #include "ui/auxiliary/window_parts.hpp"
+#include "ui/common/palette.hpp"
 #include "ui/common/steam_icon.hpp"
 
 #include <QGroupBox>
@@ -23,9 +24,6 @@ constexpr Place kPicture1{0, 0, 6975, 4575};
 // Its top edge lies 135 twips inside the picture box, which it covers there.
 constexpr Place kText1{0, 4440, 6975, 1815};
 constexpr Place kLabel1{0, 6240, 6975, 735};
-
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
 
 } // namespace
 
@@ -53,14 +51,15 @@ FRMABOUTME::FRMABOUTME(QWidget* parent) : QWidget(parent) {
     credit->setFrameShape(QFrame::NoFrame);
     credit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     credit->setEnabled(false);
-    design::SetColours(*credit, QPalette::Base, kGreen, QPalette::Text, kBlue,
+    design::SetColours(*credit, QPalette::Base, palette::kGreen, QPalette::Text, palette::kBlue,
                        design::Disabled::Greyed);
 
     auto* thanks = new QLabel(QStringLiteral("THANK FOR YOUR INTEREST"), frame);
     thanks->setObjectName(QStringLiteral("Label1"));
     thanks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     thanks->setFont(design::Font({.points = 12, .weight = design::Weight::Bold}));
-    design::SetColours(*thanks, QPalette::Window, kGreen, QPalette::WindowText, kBlue);
+    design::SetColours(*thanks, QPalette::Window, palette::kGreen, QPalette::WindowText,
+                       palette::kBlue);
     window_parts::SetPlace(*thanks, kLabel1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/auxiliary/texts.hpp"
 #include "ui/auxiliary/window_parts.hpp"
+#include "ui/common/palette.hpp"
 
 #include <QPlainTextEdit>
 
@@ -27,8 +28,7 @@ FRMACCURACY::FRMACCURACY(QWidget* parent) : QWidget(parent) {
                                                     texts::AccuracyText());
     text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    design::SetColours(*text, QPalette::Base, QColor(192, 255, 255), QPalette::Text,
-                       QColor(0, 0, 255));
+    design::SetColours(*text, QPalette::Base, palette::kPaleCyan, QPalette::Text, palette::kBlue);
     setFocusProxy(text); // the text takes the focus when the window opens
     text->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/auxiliary/texts.hpp"
 #include "ui/auxiliary/window_parts.hpp"
+#include "ui/common/palette.hpp"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -33,7 +34,7 @@ FRMHELP::FRMHELP(QWidget* parent) : QWidget(parent) {
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     design::SetColours(*Text2, QPalette::Base, design::MenuBackground(), QPalette::Text,
-                       QColor(0, 0, 255));
+                       palette::kBlue);
     Text2->installEventFilter(this);
 
     // Created after the text box, so that it lies above it and follows it in the focus order.

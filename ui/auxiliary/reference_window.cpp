@@ -3,6 +3,7 @@
 #include "ui/auxiliary/reference_rows.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
+#include "ui/common/palette.hpp"
 #include "ui/common/window_role.hpp"
 #include "ui/main/main_layout.hpp"
 
@@ -33,13 +34,6 @@ constexpr int kStandardColumn = 3;
 // Room kept for the frame a window manager puts around the window, whose size is known only
 // once the window is on screen: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
-
-// The main window's colours: the light cyan of its results, the blue of the auxiliary
-// windows' texts, the dark red of its pressure entry, the light blue of its input frame.
-const QColor kResultCyan(128, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkRed(192, 0, 0);
-const QColor kLightBlue(192, 192, 255);
 
 QFont DesignFont(design::Weight weight = design::Weight::Regular) {
     return design::Font({.points = main_layout::kFacePoints, .weight = weight});
@@ -122,8 +116,8 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
     Grid1->setHorizontalHeaderLabels(Titles());
     Grid1->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
     Grid1->horizontalHeader()->setHighlightSections(false);
-    design::SetColours(*Grid1->horizontalHeader(), QPalette::Button, kLightBlue,
-                       QPalette::ButtonText, Qt::black);
+    design::SetColours(*Grid1->horizontalHeader(), QPalette::Button, palette::kLightBlue,
+                       QPalette::ButtonText, palette::kBlack);
     // Rows are named by their quantity for screen readers; on screen the first column says it.
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -135,12 +129,12 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
     Grid1->setWordWrap(false);
     Grid1->setCornerButtonEnabled(false);
     // A selection reads white on dark blue, in an inactive window too.
-    QPalette palette = design::OwnPalette(*Grid1);
-    design::SetColour(palette, QPalette::Base, Qt::white);
-    design::SetColour(palette, QPalette::Text, Qt::black);
-    design::SetColour(palette, QPalette::Highlight, QColor(0, 0, 128));
-    design::SetColour(palette, QPalette::HighlightedText, Qt::white);
-    Grid1->setPalette(palette);
+    QPalette colours = design::OwnPalette(*Grid1);
+    design::SetColour(colours, QPalette::Base, palette::kWhite);
+    design::SetColour(colours, QPalette::Text, palette::kBlack);
+    design::SetColour(colours, QPalette::Highlight, palette::kNavy);
+    design::SetColour(colours, QPalette::HighlightedText, palette::kWhite);
+    Grid1->setPalette(colours);
     grid->copy = [this] { copySelection(); };
 
     Command1 = new QPushButton(QStringLiteral("C&OPY"), this);
@@ -171,14 +165,14 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
 void FRMREFERENCE::showResults(const ShownResults& results) {
     const reference::Reference shown = reference::ReferenceOf(results);
     fill(shown.rows);
-    setLabel(shown.stateLine, kBlue);
+    setLabel(shown.stateLine, palette::kBlue);
     hasResult = true;
     Command1->setEnabled(true);
 }
 
 void FRMREFERENCE::showNoResult() {
     fill(reference::EmptyRows());
-    setLabel(QLatin1String(reference::kNoResult), kDarkRed);
+    setLabel(QLatin1String(reference::kNoResult), palette::kDarkRed);
     hasResult = false;
     Command1->setEnabled(false);
 }
@@ -193,15 +187,16 @@ void FRMREFERENCE::fill(const std::vector<reference::Row>& rows) {
             if (!item) {
                 item = Cell(QString());
                 if (c == kStandardColumn) {
-                    item->setForeground(kBlue);
+                    item->setForeground(palette::kBlue);
                 }
                 Grid1->setItem(r, c, item);
             }
             item->setText(cells[c]);
             if (c == kSatsteamColumn) {
                 // As the main window marks its results.
-                item->setData(Qt::BackgroundRole,
-                              cells[c].isEmpty() ? QVariant() : QVariant(QBrush(kResultCyan)));
+                item->setData(Qt::BackgroundRole, cells[c].isEmpty()
+                                                      ? QVariant()
+                                                      : QVariant(QBrush(palette::kLightCyan)));
             }
         }
         if (QTableWidgetItem* header = Grid1->verticalHeaderItem(r)) {

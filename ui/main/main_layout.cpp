@@ -6,15 +6,17 @@ namespace satsteam::main_layout {
 namespace {
 
 using enum Kind;
-
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kLightBlue = Rgb(192, 192, 255);
-constexpr Colour kRed = Rgb(255, 0, 0);
+using palette::kCyan;
+using palette::kDarkRed;
+using palette::kLightBlue;
+using palette::kRed;
+using palette::kSilver;
+using palette::kWhite;
 
 // clang-format off
 constexpr std::array kControls{
     // Frames, stacked at left 360, all 10935 wide.
-    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, Rgb(0, 255, 255), {.toolTip = kFrame1ToolTip}},
+    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, kCyan, {.toolTip = kFrame1ToolTip}},
     Control{Frame, "Frame2", nullptr, 360,  960, 10935,  975, "WATER SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame3", nullptr, 360, 2040, 10935,  855, "VAP SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame4", nullptr, 360, 3000, 10935, 1695, "ENTHALPY DATA", kSystemButtonFace, kRed},
@@ -22,7 +24,7 @@ constexpr std::array kControls{
 
     // The Text1 array: 0 and 1 the entries, 2 to 16 the output-only results in SatProps order.
     Control{TextBox, "Text1_0",  "Frame1", 2400,  240, 1575, 495, "", kSystemWindow, kUnset},
-    Control{TextBox, "Text1_1",  "Frame1", 7920,  240, 1455, 495, "", kWhite, Rgb(192, 0, 0)},
+    Control{TextBox, "Text1_1",  "Frame1", 7920,  240, 1455, 495, "", kWhite, kDarkRed},
     Control{TextBox, "Text1_2",  "Frame2", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
     Control{TextBox, "Text1_3",  "Frame2", 7920,  240, 1455, 495, "", kWhite, kUnset, kOutputOnly},
     Control{TextBox, "Text1_4",  "Frame3", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
@@ -83,7 +85,7 @@ constexpr std::array kControls{
     Control{Line, "Line4", "Frame1", 5400, 600, 360,   0, "", kUnset, kUnset},
 
     // Buttons on the window, all 495 high at top 8040.
-    Control{Button, "Command1", nullptr, 3120, 8040, 2055, 495, "&CALCULATE", Rgb(192, 192, 192), kUnset},
+    Control{Button, "Command1", nullptr, 3120, 8040, 2055, 495, "&CALCULATE", kSilver, kUnset},
     Control{Button, "Command2", nullptr, 5520, 8040, 1815, 495, "&RESET", kUnset, kUnset},
     Control{Button, "Command3", nullptr, 7800, 8040, 1575, 495, "E&XIT", kUnset, kUnset},
 };

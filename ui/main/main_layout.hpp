@@ -5,6 +5,10 @@
 // by line.
 #pragma once
 
+#include "ui/common/palette.hpp"
+
+#include <QColor>
+
 #include <span>
 
 namespace satsteam::main_layout {
@@ -22,14 +26,16 @@ enum class Kind {
 
 enum class Paint { Unset, Rgb, SystemWindow, SystemButtonFace };
 
+/// A colour of the palette, a system colour, or none set (the control's own).
 struct Colour {
+    constexpr Colour() = default;
+    constexpr Colour(Paint paint) : paint(paint) {}
+    constexpr Colour(const QColor& rgb) : paint(Paint::Rgb), rgb(rgb) {}
+
     Paint paint = Paint::Unset;
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    QColor rgb = {}; ///< for Paint::Rgb
 };
 
-constexpr Colour Rgb(int red, int green, int blue) { return {Paint::Rgb, red, green, blue}; }
 inline constexpr Colour kUnset{};
 inline constexpr Colour kSystemWindow{Paint::SystemWindow};
 inline constexpr Colour kSystemButtonFace{Paint::SystemButtonFace};
@@ -88,7 +94,7 @@ inline constexpr int kClientHeight = 8310;
 inline constexpr double kFacePoints = 8.25;
 inline constexpr const char* kFrame1ToolTip = "ENTER EITHER TEMPERATURE OR PRESSURE ";
 
-/// Light cyan of the boxes that belong to the last calculation.
-inline constexpr Colour kResultHighlight = Rgb(128, 255, 255);
+/// The boxes that belong to the last calculation.
+inline constexpr Colour kResultHighlight = palette::kLightCyan;
 
 } // namespace satsteam::main_layout

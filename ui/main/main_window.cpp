@@ -85,7 +85,7 @@ QString TempNoticeText(const QString& text) {
 QColor ToColour(const layout::Colour& colour) {
     switch (colour.paint) {
     case layout::Paint::Rgb:
-        return QColor(colour.red, colour.green, colour.blue);
+        return colour.rgb;
     case layout::Paint::SystemWindow:
         return design::SystemWindow();
     case layout::Paint::SystemButtonFace:
