@@ -5,6 +5,7 @@
 // by line.
 #pragma once
 
+#include "engine/units.hpp"
 #include "ui/common/palette.hpp"
 
 #include <QColor>
@@ -50,6 +51,21 @@ struct Start {
 /// The result boxes: disabled, so that they can neither take the focus nor be edited.
 inline constexpr Start kOutputOnly{.enabled = false, .takesFocus = false};
 
+/// A control's caption: a text of its own, or the unit of a quantity as `spelling` of
+/// engine/units.hpp writes it, which the unit labels and the scale show.
+struct Caption {
+    constexpr Caption(const char* text) : text(text) {}
+    constexpr Caption(steam::Quantity unit, steam::Spelling spelling)
+        : unit(unit), spelling(spelling) {}
+
+    const char* text = nullptr; ///< null for a unit
+    steam::Quantity unit = steam::Quantity::Ratio;
+    steam::Spelling spelling = steam::Spelling::Design;
+};
+
+/// The text of `caption`, a unit in the units of `system`.
+const char* CaptionText(const Caption& caption, steam::UnitSystem system = steam::UnitSystem::FPS);
+
 struct Control {
     Kind kind;
     const char* name;   // objectName; Text1 members are Text1_0 ... Text1_16
@@ -58,7 +74,7 @@ struct Control {
     int top;
     int width;
     int height;
-    const char* caption; // "&" marks the access key of a button
+    Caption caption; // "&" marks the access key of a button; a unit in the design's FPS
     Colour back;
     Colour fore;
     Start start{};
@@ -67,11 +83,12 @@ struct Control {
 /// Every control of the window, each container before what it holds.
 std::span<const Control> Controls();
 
-/// The captions a unit label takes when a unit system is chosen from the UNITS menu.
+/// The captions a unit label takes when a unit system is chosen from the UNITS menu: the unit
+/// of its quantity in that system, as `spelling` writes it.
 struct UnitCaptions {
     const char* label; // objectName of the unit label
-    const char* fps;
-    const char* mks;
+    steam::Quantity quantity;
+    steam::Spelling spelling;
 };
 
 /// The fourteen unit labels in the order the UNITS menu rewrites them.

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.hpp"
 
 #include "engine/calculate.hpp"
+#include "engine/units.hpp"
 #include "ui/auxiliary/window_directory.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
@@ -37,11 +38,15 @@ namespace layout = main_layout;
 constexpr int kResultFirst = 2;
 constexpr int kLastBox = 16;
 
+QString WindowText(TempScale scale) {
+    return QString::fromLatin1(steam::ScaleText(scale, steam::Spelling::Window));
+}
+
 // Scale texts of Combo1, compared exactly: case and blanks count.
-const QString kDegF = QStringLiteral("deg F");
-const QString kDegC = QStringLiteral("deg C");
-const QString kDegK = QStringLiteral("deg K");
-const QString kDegR = QStringLiteral("deg R");
+const QString kDegF = WindowText(TempScale::DegF);
+const QString kDegC = WindowText(TempScale::DegC);
+const QString kDegK = WindowText(TempScale::DegK);
+const QString kDegR = WindowText(TempScale::DegR);
 
 const QString kPropsTitle = QStringLiteral("PROPS OF WATER AND STEAM");
 const QString kEnterEntry =
@@ -118,7 +123,9 @@ template <class Widget> Widget* Styled(Widget* widget, const layout::Control& ro
     return widget;
 }
 
-QString Caption(const layout::Control& row) { return QString::fromLatin1(row.caption); }
+QString Caption(const layout::Control& row) {
+    return QString::fromLatin1(layout::CaptionText(row.caption));
+}
 
 // One function for each kind of control: the widget with its kind's settings and look.
 
@@ -627,7 +634,7 @@ void FRMWATERANDSTEAM::MNUMKS_Click() {
 void FRMWATERANDSTEAM::setUnitCaptions(UnitSystem system) {
     const auto captions = layout::UnitLabelCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const char* caption = system == UnitSystem::FPS ? captions[i].fps : captions[i].mks;
+        const char* caption = steam::UnitText(captions[i].quantity, system, captions[i].spelling);
         unitLabels[i]->setText(QString::fromLatin1(caption));
     }
     describeBoxes();
