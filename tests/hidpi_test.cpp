@@ -7,6 +7,7 @@
 #include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -73,21 +74,22 @@ void ReportWindow(QWidget& window) {
 
 // The child run: every window of the program, open at once, then the farewell window.
 int ReportLayout(int argc, char* argv[]) {
+    satsteam::WindowDirectory windows;
     QApplication app(argc, argv);
     ui_support::QuietPlatformNotes();
     ui_support::MessageBoxGuard messageBoxes; // opening the windows shows none
     std::printf("ratio %g\n", app.devicePixelRatio());
-    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM(windows);
     main->show();
-    satsteam::forms::ShowHelp();
-    satsteam::forms::ShowAccuracy();
-    satsteam::forms::ShowAbout();
-    satsteam::forms::ShowReference(*main);
+    windows.ShowHelp();
+    windows.ShowAccuracy();
+    windows.ShowAbout();
+    main->findChild<QAction*>(QStringLiteral("MNUIAPWS"))->trigger(); // as the menu opens it
     for (const char* form :
          {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE"}) {
         ReportWindow(*ui_support::Form(QLatin1String(form)));
     }
-    satsteam::forms::ExitSequence(*main);
+    windows.ExitSequence(*main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReportWindow(*ui_support::Form(QStringLiteral("FRMENDME")));
     std::fflush(stdout);

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -23,7 +22,6 @@
 #include <functional>
 #include <vector>
 
-using satsteam::FRMWATERANDSTEAM;
 namespace if97 = steam::if97;
 
 namespace {
@@ -149,13 +147,10 @@ struct State {
 
 } // namespace
 
-class ReferenceWindowTest : public QObject {
+class ReferenceWindowTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-    ui_support::MessageBoxGuard messageBoxes;
-
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
@@ -175,10 +170,6 @@ private:
         return cells;
     }
 
-    void activateMain() {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
-    }
     // Opens the reference window from the menu bar, as a user clicks it.
     bool openReference() {
         ui_support::ChooseMenuBarCommand(*window, "MNUIAPWS");
@@ -256,19 +247,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        (void)messageBoxes.takeUnexpected();
-        window = new FRMWATERANDSTEAM;
-        QVERIFY(ui_support::ShowActive(*window));
-    }
-
-    void cleanup() {
-        ui_support::UnloadAll();
-        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
-    }
-
     void opensOnceByMenuAndAltIAndHidesByEscAndCloseBox() {
         QVERIFY(openReference());
         QWidget* opened = reference();

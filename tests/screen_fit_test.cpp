@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,17 +19,13 @@
 
 #include <algorithm>
 
-using satsteam::FRMWATERANDSTEAM;
-
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-
     QScrollArea* area() const { return qobject_cast<QScrollArea*>(window->centralWidget()); }
     QWidget* viewport() const { return area()->viewport(); }
     QWidget* control(const char* name) const {
@@ -76,11 +71,8 @@ private slots:
     }
 
     void init() {
-        window = new FRMWATERANDSTEAM;
+        QVERIFY(startCase());
         QVERIFY2(area(), "the client area is not a scroll area");
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
         // A window manager maximises the window a moment after it is shown.
         const QRect screen = window->screen()->availableGeometry();
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(window->frameGeometry().width() - screen.width()) <= 2 &&
@@ -93,8 +85,6 @@ private slots:
             QTRY_COMPARE(bar->isVisible(), bar->maximum() > 0);
         }
     }
-
-    void cleanup() { ui_support::UnloadAll(); }
 
     void scrollBarsShowOnlyOnTheSideThatDoesNotFit() {
         const QSize layout = area()->widget()->size();

@@ -9,19 +9,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
-using satsteam::FRMWATERANDSTEAM;
 using satsteam::SingleText;
 
-class TableWindowTest : public QObject {
+class TableWindowTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
@@ -61,17 +57,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        window = new FRMWATERANDSTEAM;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
-    }
-
-    void cleanup() { ui_support::UnloadAll(); }
-
     void sameTextsAsTheWindow_data() {
         QTest::addColumn<bool>("mks");
         QTest::addColumn<QString>("scale");    // the window's Combo1 text

@@ -4,7 +4,6 @@
 #include "engine/line_quantities.hpp"
 #include "engine/units.hpp"
 #include "ui/common/number_text.hpp"
-#include "ui/main/main_layout.hpp"
 
 #include <cmath>
 #include <optional>
@@ -172,20 +171,10 @@ Reference ReferenceOf(const ShownResults& results) {
     return {Rows(results, state), StateLine(results, state)};
 }
 
-std::vector<Row> EmptyRows() {
-    // The captions of the main window's boxes, from its layout.
-    const auto caption = [](int box) {
-        const char* name = main_layout::BoxLabelling()[static_cast<std::size_t>(box)].caption;
-        for (const main_layout::Control& control : main_layout::Controls()) {
-            if (std::string_view(control.name) == name) {
-                return Caption(QLatin1String(main_layout::CaptionText(control.caption)));
-            }
-        }
-        return QString();
-    };
+std::vector<Row> EmptyRows(const BoxCaptions& captions) {
     std::vector<Row> rows(1); // the computed one of the pair depends on the entry
-    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
-        rows.push_back({caption(static_cast<int>(k) + 2)});
+    for (const QString& caption : captions.properties) {
+        rows.push_back({Caption(caption)});
     }
     for (const StandardRow& row : kStandardRows) {
         rows.push_back({QLatin1String(row.caption)});
@@ -193,14 +182,14 @@ std::vector<Row> EmptyRows() {
     return rows;
 }
 
-QStringList WidestTexts(std::size_t column) {
+QStringList WidestTexts(std::size_t column, const BoxCaptions& captions) {
     switch (column) {
     case 0: {
         QStringList texts;
-        for (const Row& row : EmptyRows()) {
+        for (const Row& row : EmptyRows(captions)) {
             texts << row.quantity;
         }
-        return texts << QStringLiteral("TEMPERATURE") << QStringLiteral("PRESSURE");
+        return texts << Caption(captions.temperature) << Caption(captions.pressure);
     }
     case 1: {
         // Every unit of the rows in both systems, as the main window's labels write them

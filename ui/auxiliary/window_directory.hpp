@@ -1,29 +1,23 @@
-// The auxiliary windows as the main window sees them: each is loaded (created hidden) on
+// The auxiliary windows as the main window opens them: each is loaded (created hidden) on
 // first use, exists once at most, is shown modeless and without owner, and is unloaded
 // (destroyed) by its close box or by the exit sequence.
 #pragma once
 
-class QWidget;
+#include "ui/common/auxiliary_windows.hpp"
 
 namespace satsteam {
-class FRMWATERANDSTEAM;
-}
 
-namespace satsteam::forms {
+class WindowDirectory final : public AuxiliaryWindows {
+public:
+    void ShowHelp() override;
+    void ShowAccuracy() override;
+    void ShowAbout() override;
+    void ShowReference(const QWidget& mainWindow, const QRect& controls,
+                       const ResultsFeed& results) override;
 
-/// Loads the help window if needed, shows it and brings it to the front.
-void ShowHelp();
-/// The same for the accuracy window.
-void ShowAccuracy();
-/// The same for the about window.
-void ShowAbout();
+    /// After `mainWindow`, the help, accuracy, about and reference windows go, whatever their
+    /// state, and the farewell window shows.
+    void ExitSequence(QWidget& mainWindow) override;
+};
 
-/// The same for the reference window, which follows the results `mainWindow` shows.
-void ShowReference(FRMWATERANDSTEAM& mainWindow);
-
-/// EXIT: unloads `mainWindow` (whose command is running, so it goes once that returns),
-/// then the help, accuracy, about and reference windows whatever their state, and shows
-/// the farewell window. The program does not end in between, when for a moment no window is open.
-void ExitSequence(QWidget& mainWindow);
-
-} // namespace satsteam::forms
+} // namespace satsteam

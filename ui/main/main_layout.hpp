@@ -108,7 +108,6 @@ std::span<const BoxLabels> BoxLabelling();
 inline constexpr const char* kCaption = "WATER AND SATURATED STEAM PROPERTIES";
 inline constexpr int kClientWidth = 11655; // twips, the restored window's client area
 inline constexpr int kClientHeight = 8310;
-inline constexpr double kFacePoints = 8.25;
 inline constexpr const char* kFrame1ToolTip = "ENTER EITHER TEMPERATURE OR PRESSURE ";
 
 /// The boxes that belong to the last calculation.
