@@ -188,6 +188,10 @@ private slots:
                                     .arg(screen.width())
                                     .arg(screen.height())));
         if (!expectsVerticalBar()) {
+            // All of it in view, it keeps its size: a window manager draws no resize handle
+            // along its foot, where its frame is as thin as at its sides.
+            QTRY_COMPARE(reference->frameGeometry().bottom() - reference->geometry().bottom(),
+                         reference->geometry().left() - reference->frameGeometry().left());
             // Beside the main window's controls, which it leaves in view.
             const QRect controls(area()->widget()->mapToGlobal(QPoint()), area()->widget()->size());
             QVERIFY2(reference->frameGeometry().left() > controls.right(),

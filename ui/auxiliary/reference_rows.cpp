@@ -77,18 +77,21 @@ QString StandardText(double value) {
     return std::isfinite(value) ? Significant(value, 9) : QString();
 }
 
-// satsteam's text against the standard's value in the same unit: per cent of it, or for a
-// boiling point the difference in the degrees of its unit.
-QString Deviation(const QString& shown, Quantity quantity, double standard, const QString& unit) {
-    if (shown.isEmpty() || !std::isfinite(standard)) {
-        return {};
-    }
-    const double deviation = steam::Deviation(quantity, ReadNumber(shown), standard);
+// A correlation's value against the standard's in the same unit: per cent of it, or for a
+// boiling point the difference in the degrees of `unit`; empty where there is none.
+QString Deviation(Quantity quantity, double correlation, double standard, const QString& unit) {
+    const double deviation = steam::Deviation(quantity, correlation, standard);
     if (!std::isfinite(deviation)) {
         return {};
     }
     const QString number = Significant(deviation, 3);
     return quantity == Quantity::Temperature ? number + u' ' + unit : number;
+}
+
+// The same for a result as its box shows it, in the units shown.
+QString Deviation(const ShownResults::Box& shown, Quantity quantity, double standard) {
+    return shown.text.isEmpty() ? QString()
+                                : Deviation(quantity, ReadNumber(shown.text), standard, shown.unit);
 }
 
 // The standard's state at the correlations' own input, or none where it has none (the main
@@ -110,10 +113,11 @@ QString Number(double value) { return QString::number(value, 'G', 9); }
 std::vector<Row> Rows(const ShownResults& results,
                       const std::optional<if97::SaturatedState>& state) {
     const UnitSystem system = results.system;
+    const auto inStandardUnit = [&](const LineQuantity& line) {
+        return state ? steam::StandardValue(*state, nullptr, line.standard) : std::nan("");
+    };
     const auto standard = [&](const LineQuantity& line) {
-        return state ? steam::FromStandardUnit(steam::StandardValue(*state, nullptr, line.standard),
-                                               line.quantity, system)
-                     : std::nan("");
+        return steam::FromStandardUnit(inStandardUnit(line), line.quantity, system);
     };
 
     std::vector<Row> rows;
@@ -121,16 +125,23 @@ std::vector<Row> Rows(const ShownResults& results,
     const LineQuantity& computed = Of(fromTemperature ? "P" : "T");
     const ShownResults::Box& box = results.computed;
     const double computedValue = standard(computed);
-    rows.push_back({Caption(box.caption), box.unit, box.text, StandardText(computedValue),
-                    Deviation(box.text, computed.quantity, computedValue, box.unit)});
+    // A pressure is compared in MPa, the correlations' psia single against the standard: the
+    // correlations' MKS unit (psia / 14.7) is not the standard's kgf/cm2, and compared as
+    // shown the two would differ by some 3 % on units alone.
+    const QString computedDeviation =
+        fromTemperature
+            ? Deviation(Quantity::Pressure, static_cast<double>(results.psia) * steam::kMpaPerPsia,
+                        inStandardUnit(computed), box.unit)
+            : Deviation(box, computed.quantity, computedValue);
+    rows.push_back(
+        {Caption(box.caption), box.unit, box.text, StandardText(computedValue), computedDeviation});
 
     for (std::size_t k = 0; k < results.properties.size(); ++k) {
         const ShownResults::Box& property = results.properties[k];
         const LineQuantity& line = kLineQuantities[steam::kFirstProperty + k];
         const double value = standard(line);
         rows.push_back({Caption(property.caption), property.unit, property.text,
-                        StandardText(value),
-                        Deviation(property.text, line.quantity, value, property.unit)});
+                        StandardText(value), Deviation(property, line.quantity, value)});
     }
 
     for (const StandardRow& row : kStandardRows) {

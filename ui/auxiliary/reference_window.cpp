@@ -94,7 +94,7 @@ FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
     window_role::Install();
     setObjectName(QStringLiteral("FRMREFERENCE"));
     setWindowTitle(QLatin1String(kCaption));
-    // A window of its own, listed in the task bar, that a small screen lets the user resize.
+    // A window of its own, listed in the task bar; fitToTable decides whether it resizes.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -227,15 +227,21 @@ void FRMREFERENCE::fitToTable() {
     stateLine->setMinimumWidth(table->sizeHint().width());
 
     QSize wanted = layout()->sizeHint();
-    if (const QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+    const QScreen* screen = this->screen();
+    const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+    if (wanted.height() > room.height() || wanted.width() > room.width()) {
+        // The rows scroll, and their scroll bar takes its width beside the columns; the
+        // user may make the window as large as the screen lets it be.
         if (wanted.height() > room.height()) {
-            // The rows scroll, and their scroll bar takes its width beside the columns.
             wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
         }
-        wanted = wanted.boundedTo(room);
+        resize(wanted.boundedTo(room));
+        return;
     }
-    resize(wanted);
+    // All of it in view: a larger window would only add empty space, so it keeps its size,
+    // without a maximise button, and a window manager draws no resize handle along its foot.
+    setFixedSize(wanted);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 void FRMREFERENCE::placeBeside(const QWidget& mainWindow, const QRect& controls) {
