@@ -158,7 +158,9 @@ QString StateLine(const ShownResults& results, const std::optional<if97::Saturat
                            .arg(Number(results.value),
                                 QLatin1String(steam::ScaleText(results.scale, Spelling::Window)));
         if (state) {
-            line += QStringLiteral(" IAPWS-IF97 AT %1 K.").arg(Number(state->temperature));
+            line += QStringLiteral(" IAPWS-IF97 AT %1 %2.")
+                        .arg(Number(state->temperature),
+                             QLatin1String(steam::StandardUnitText(Quantity::Temperature)));
         }
         return line;
     }
@@ -170,7 +172,9 @@ QString StateLine(const ShownResults& results, const std::optional<if97::Saturat
     }
     line += u'.';
     if (state) {
-        line += QStringLiteral(" IAPWS-IF97 AT %1 MPa.").arg(Number(state->pressure));
+        line += QStringLiteral(" IAPWS-IF97 AT %1 %2.")
+                    .arg(Number(state->pressure),
+                         QLatin1String(steam::StandardUnitText(Quantity::Pressure)));
     }
     return line;
 }
