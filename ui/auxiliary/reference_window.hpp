@@ -47,9 +47,9 @@ private:
     void setStateLine(const QString& text, const QColor& colour);
 
     BoxCaptions captions;
-    QLabel* stateLine = nullptr;       // what the rows were calculated from: Label1
+    QLabel* stateLine = nullptr;       // Label1: what the rows were calculated from
     QTableWidget* table = nullptr;     // Grid1
-    QPushButton* copyButton = nullptr; // COPY: Command1
+    QPushButton* copyButton = nullptr; // Command1: COPY
     bool hasResult = false;
 };
 
