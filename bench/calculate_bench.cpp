@@ -6,9 +6,10 @@
 // which takes the standard's state and refills its table, both windows repainted, beside
 // CALCULATE alone.
 #include "bench/ratio_reporter.hpp"
-#include "ui/auxiliary/forms.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/window_directory.hpp"
+#include "ui/main/main_window.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -91,7 +92,7 @@ void BM_CalculateHandlerOnly(benchmark::State& state) { Calculate(state, Paint::
 BENCHMARK(BM_CalculateHandlerOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_CalculateWithReference(benchmark::State& state) {
-    satsteam::forms::ShowReference(*window);
+    window->findChild<QAction*>(QStringLiteral("MNUIAPWS"))->trigger();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("FRMREFERENCE")) {
             reference = top;
@@ -113,8 +114,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    satsteam::WindowDirectory windows;
     QApplication app(argc, argv);
-    window = new satsteam::FRMWATERANDSTEAM;
+    window = new satsteam::FRMWATERANDSTEAM(windows);
     window->show();
     if (!QTest::qWaitForWindowActive(window)) {
         qFatal("the main window did not become active");

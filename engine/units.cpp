@@ -122,6 +122,17 @@ const char* UnitText(Quantity quantity, UnitSystem system, Spelling spelling) {
     return "";
 }
 
+const char* StandardUnitText(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Temperature:
+        return "K";
+    case Quantity::Pressure:
+        return PressureUnitText(PressureUnit::Mpa);
+    default:
+        return UnitText(quantity, UnitSystem::SI, Spelling::Table);
+    }
+}
+
 const char* ScaleText(TempScale scale, Spelling spelling) {
     static const char* const kTable[] = {"degF", "degC", "degK", "degR"};
     static const char* const kWindow[] = {"deg F", "deg C", "deg K", "deg R"};

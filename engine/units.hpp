@@ -55,6 +55,11 @@ constexpr const char* kVapourViscosityMks = "Kg /(Hr)(M)";
 /// none (the windows write no SI, the design only FPS, a ratio no unit in the windows).
 const char* UnitText(Quantity quantity, UnitSystem system, Spelling spelling = Spelling::Table);
 
+/// The standard's own unit of `quantity`, in which FromStandardUnit takes its values: "K",
+/// "MPa", "m3/kg", "kg/m3", "kJ/kg", "kJ/(kg K)", "Pa s", "W/(m K)", "m/s", "N/m"; "-" for a
+/// ratio.
+const char* StandardUnitText(Quantity quantity);
+
 /// The name of `scale`: "deg F" in the windows, "degF" in satsteam-table's table spelling.
 const char* ScaleText(TempScale scale, Spelling spelling = Spelling::Table);
 

@@ -1,8 +1,8 @@
 // The help, accuracy, about and farewell windows and the exit sequence, driven from the main
 // window's menus and buttons as a user drives them.
-#include "ui/auxiliary/frm_end_me.hpp"
+#include "ui/auxiliary/farewell_window.hpp"
 #include "ui/auxiliary/texts.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAction>
@@ -24,7 +24,6 @@
 
 #include <string>
 
-using satsteam::FRMWATERANDSTEAM;
 using ui_support::Form;
 using ui_support::Forms;
 
@@ -61,13 +60,11 @@ Q_DECLARE_METATYPE(HelpState)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-class AuxiliaryWindowsTest : public QObject {
+// None of these windows opens a message box: the fixture's guard fails a test on any.
+class AuxiliaryWindowsTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-    ui_support::MessageBoxGuard messageBoxes; // none of these windows opens one
-
     // Chooses `item` and returns the window it showed, once that is the active window.
     QWidget* open(const char* item, const char* form) {
         ui_support::ChooseMenuBarCommand(*window, item);
@@ -78,11 +75,6 @@ private:
             return nullptr;
         }
         return shown;
-    }
-
-    void activateMain() {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
     }
 
     template <class T> static T* child(QWidget* form, const char* name) {
@@ -97,19 +89,6 @@ private:
     QWidget* exitToFarewell(Exit how = Exit::Button);
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        (void)messageBoxes.takeUnexpected(); // each test answers for its own
-        window = new FRMWATERANDSTEAM;
-        QVERIFY(ui_support::ShowActive(*window));
-    }
-
-    void cleanup() {
-        ui_support::UnloadAll();
-        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
-    }
-
     // The three windows of the menu bar.
 
     void windowSettings_data() {

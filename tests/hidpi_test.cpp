@@ -3,10 +3,11 @@
 // each run opens every window and reports where each control lies and how large its text
 // is, in device pixels. At factor 2 every control must cover exactly twice the pixels it
 // covers at factor 1: the design's proportions kept, fonts scaled with the controls.
-#include "ui/auxiliary/forms.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/window_directory.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -73,21 +74,22 @@ void ReportWindow(QWidget& window) {
 
 // The child run: every window of the program, open at once, then the farewell window.
 int ReportLayout(int argc, char* argv[]) {
+    satsteam::WindowDirectory windows;
     QApplication app(argc, argv);
     ui_support::QuietPlatformNotes();
     ui_support::MessageBoxGuard messageBoxes; // opening the windows shows none
     std::printf("ratio %g\n", app.devicePixelRatio());
-    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM(windows);
     main->show();
-    satsteam::forms::ShowHelp();
-    satsteam::forms::ShowAccuracy();
-    satsteam::forms::ShowAbout();
-    satsteam::forms::ShowReference(*main);
+    windows.ShowHelp();
+    windows.ShowAccuracy();
+    windows.ShowAbout();
+    main->findChild<QAction*>(QStringLiteral("MNUIAPWS"))->trigger(); // as the menu opens it
     for (const char* form :
          {"FRMWATERANDSTEAM", "FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE"}) {
         ReportWindow(*ui_support::Form(QLatin1String(form)));
     }
-    satsteam::forms::ExitSequence(*main);
+    windows.ExitSequence(*main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReportWindow(*ui_support::Form(QStringLiteral("FRMENDME")));
     std::fflush(stdout);

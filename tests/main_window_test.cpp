@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: keys, clicks, the menu and the shortcuts, with
 // every message box closed from the test after its title, text, icon and buttons are read.
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAbstractButton>
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,7 +30,6 @@
 #include <tuple>
 #include <utility>
 
-using satsteam::FRMWATERANDSTEAM;
 using satsteam::SingleText;
 using steam::UnitSystem;
 using ui_support::SeenBox;
@@ -79,13 +77,10 @@ const QString kEmptyNotice =
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(UnitSystem)
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window; // the window unloads itself when closed
-    ui_support::MessageBoxGuard messageBoxes;
-
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
@@ -198,19 +193,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        (void)messageBoxes.takeUnexpected(); // each test answers for its own
-        window = new FRMWATERANDSTEAM;
-        QVERIFY(ui_support::ShowActive(*window));
-    }
-
-    void cleanup() {
-        ui_support::UnloadAll(); // the main window, and what EXIT or a menu left open
-        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
-    }
-
     void startsMaximisedInFpsWithTheCaretInTheTemperatureEntry() {
         QCOMPARE(window->objectName(), QStringLiteral("FRMWATERANDSTEAM"));
         QCOMPARE(window->windowTitle(), QStringLiteral("WATER AND SATURATED STEAM PROPERTIES"));
@@ -327,12 +309,12 @@ private slots:
         changed.setColor(QPalette::WindowText, QColor(0, 0, 96));
         changed.setColor(QPalette::Text, QColor(96, 0, 0));
         QApplication::setPalette(changed);
-        window = new FRMWATERANDSTEAM;
+        loadMainWindow();
         const QColor labelText = label("Label1")->palette().color(QPalette::WindowText);
         const QColor comboText = combo()->palette().color(QPalette::Text);
         ui_support::UnloadAll();
         QApplication::setPalette(original);
-        window = new FRMWATERANDSTEAM;
+        loadMainWindow();
 
         QCOMPARE(labelText, QColor(0, 0, 96));
         QCOMPARE(comboText, QColor(96, 0, 0));

@@ -1,5 +1,5 @@
 // Reading numbers from entry texts and writing singles into boxes.
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
 
 #include <gtest/gtest.h>
 

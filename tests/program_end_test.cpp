@@ -3,7 +3,7 @@
 // from the event loop after the one before has returned, and reports what it saw. The test
 // then checks the report, the exit code, and that the program ended by itself.
 #include "ui/common/lifetime.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAction>
@@ -202,12 +202,13 @@ const std::map<QString, Scenario>& Scenarios() {
 
 // The program as it starts, driven by the scenario's steps.
 int RunScenario(int argc, char* argv[], const QString& name) {
+    satsteam::WindowDirectory windows;
     QApplication app(argc, argv);
     satsteam::lifetime::EndWithLastWindow(app); // as the program's main does
     const Scenario& scenario = Scenarios().at(name);
     // A message box no step expects is closed and reported, and so fails the report.
     ui_support::MessageBoxGuard messageBoxes;
-    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM(windows);
     main->show();
     User user(main);
 
@@ -284,10 +285,11 @@ std::vector<Action> SoakActions() {
 // window left is closed, one a step.
 int RunSoak(int argc, char* argv[], unsigned seed) {
     constexpr int kLongest = 40;
+    satsteam::WindowDirectory windows;
     QApplication app(argc, argv);
     satsteam::lifetime::EndWithLastWindow(app);
     ui_support::MessageBoxGuard messageBoxes;
-    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM;
+    QPointer<satsteam::FRMWATERANDSTEAM> main = new satsteam::FRMWATERANDSTEAM(windows);
     main->show();
     User user(main);
     const std::vector<Action> actions = SoakActions();
@@ -414,9 +416,7 @@ private slots:
 int main(int argc, char* argv[]) {
     const bool soak = argc == 3 && QLatin1String(argv[1]) == kSoakOption;
     if (soak || (argc == 3 && QLatin1String(argv[1]) == kScenarioOption)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        ui_support::OffscreenUnlessAsked();
         return soak ? RunSoak(argc, argv, static_cast<unsigned>(std::atoi(argv[2])))
                     : RunScenario(argc, argv, QString::fromLocal8Bit(argv[2]));
     }

@@ -4,18 +4,19 @@
 // and how it reads, on screen and to a screen reader.
 #include "engine/if97.hpp"
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,7 +24,6 @@
 #include <functional>
 #include <vector>
 
-using satsteam::FRMWATERANDSTEAM;
 namespace if97 = steam::if97;
 
 namespace {
@@ -145,17 +145,15 @@ struct State {
     if97::SaturatedState standard;
     bool fromTemperature;
     bool fps;
+    float psia; // the correlations' saturation pressure
 };
 
 } // namespace
 
-class ReferenceWindowTest : public QObject {
+class ReferenceWindowTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-    ui_support::MessageBoxGuard messageBoxes;
-
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
@@ -175,10 +173,6 @@ private:
         return cells;
     }
 
-    void activateMain() {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
-    }
     // Opens the reference window from the menu bar, as a user clicks it.
     bool openReference() {
         ui_support::ChooseMenuBarCommand(*window, "MNUIAPWS");
@@ -223,7 +217,9 @@ private:
         if (state.fromTemperature) {
             const double pressure = state.standard.pressure / (state.fps ? kPsia : kKgfPerCm2);
             QVERIFY2(NineDigits(cell(0, 3), pressure), qPrintable(cell(0, 3)));
-            QVERIFY2(IsDeviation(cell(0, 4), shown, pressure), qPrintable(cell(0, 4)));
+            // Pressures are compared in one unit, whatever the correlations' MKS unit.
+            QVERIFY2(IsDeviation(cell(0, 4), state.psia * kPsia, state.standard.pressure),
+                     qPrintable(cell(0, 4)));
         } else {
             const double celsius = state.standard.temperature - 273.15;
             const double temperature = state.fps ? celsius * 1.8 + 32 : celsius;
@@ -256,19 +252,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        (void)messageBoxes.takeUnexpected();
-        window = new FRMWATERANDSTEAM;
-        QVERIFY(ui_support::ShowActive(*window));
-    }
-
-    void cleanup() {
-        ui_support::UnloadAll();
-        ui_support::VerifyNoUnexpectedBoxes(messageBoxes);
-    }
-
     void opensOnceByMenuAndAltIAndHidesByEscAndCloseBox() {
         QVERIFY(openReference());
         QWidget* opened = reference();
@@ -327,12 +310,36 @@ private slots:
         const float psia =
             mks ? steam::MksToPsia(static_cast<float>(value)) : static_cast<float>(value);
         const State state =
-            entry == 0
-                ? State{if97::SaturatedAtTemperature((static_cast<double>(tempF) - 32.0) / 1.8 +
-                                                     273.15),
-                        true, !mks}
-                : State{if97::SaturatedAtPressure(static_cast<double>(psia) * kPsia), false, !mks};
+            entry == 0 ? State{if97::SaturatedAtTemperature(
+                                   (static_cast<double>(tempF) - 32.0) / 1.8 + 273.15),
+                               true, !mks, steam::SatPressure(tempF)}
+                       : State{if97::SaturatedAtPressure(static_cast<double>(psia) * kPsia), false,
+                               !mks, psia};
         checkRows(state);
+    }
+
+    // The deviation of a pressure compares the same two pressures in either system; the
+    // properties' compare the values shown, in the units shown.
+    void pressureDeviationIsTheSameInBothSystems() {
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        const double fps = cell(0, 4).toDouble();
+        QCOMPARE(cell(0, 4), QStringLiteral("-0.580"));
+
+        activateMain();
+        chooseMks();
+        auto* scale = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        for (const QString& text : {QStringLiteral("deg F"), QStringLiteral("deg C")}) {
+            scale->lineEdit()->selectAll();
+            QTest::keyClicks(scale, text);
+            calculate(0, text == QLatin1String("deg F") ? QStringLiteral("212")
+                                                        : QStringLiteral("100"));
+            QCOMPARE(cell(0, 1), QStringLiteral("Kgf / SQ.Cm abs"));
+            QVERIFY2(std::abs(cell(0, 4).toDouble() - fps) <= 0.001,
+                     qPrintable(text + u' ' + cell(0, 4)));
+            QCOMPARE(rowCells(1).mid(1),
+                     (QStringList{"Cu.M / Kg", box(2)->text(), "0.00104345546", "0.885"}));
+        }
     }
 
     void boilingPointDeviationIsInTheScalesDegrees() {
@@ -341,6 +348,23 @@ private slots:
         const double standard = (if97::SaturationTemperature(14.7f * kPsia) - 273.15) * 1.8 + 32;
         QVERIFY(
             IsDeviation(cell(0, 4), box(0)->text().toDouble(), standard, QStringLiteral("deg F")));
+    }
+
+    // Below COPY the window keeps the margin it keeps at its sides; and a window that shows
+    // all of its table keeps its size, so that a window manager draws no resize handle along
+    // its foot either (screen_fit_test sees that one).
+    void noStripAtTheFoot() {
+        calculate(0, QStringLiteral("212"));
+        QVERIFY(openReference());
+        QWidget* shown = reference();
+        const QRect copy(copyButton()->mapTo(shown, QPoint()), copyButton()->size());
+        const QRect table(grid()->mapTo(shown, QPoint()), grid()->size());
+        const int below = shown->height() - 1 - copy.bottom();
+        QCOMPARE(below, shown->width() - 1 - copy.right());
+        QCOMPARE(below, table.left());
+        const bool wholeTable = !grid()->verticalScrollBar()->isVisible();
+        QCOMPARE(shown->minimumSize() == shown->maximumSize(), wholeTable);
+        QCOMPARE(bool(shown->windowFlags() & Qt::WindowMaximizeButtonHint), !wholeTable);
     }
 
     void followsTheMainWindow_data() {

@@ -3,14 +3,13 @@
 // bar only on the side that does not fit; every named control can be brought wholly into
 // view; and a control the focus moves to is scrolled into view. Run once per screen, with
 // SATSTEAM_SCROLL_BARS naming the bars that screen must show: "vertical" or "none".
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,17 +19,13 @@
 
 #include <algorithm>
 
-using satsteam::FRMWATERANDSTEAM;
-
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-
     QScrollArea* area() const { return qobject_cast<QScrollArea*>(window->centralWidget()); }
     QWidget* viewport() const { return area()->viewport(); }
     QWidget* control(const char* name) const {
@@ -76,11 +71,8 @@ private slots:
     }
 
     void init() {
-        window = new FRMWATERANDSTEAM;
+        QVERIFY(startCase());
         QVERIFY2(area(), "the client area is not a scroll area");
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
         // A window manager maximises the window a moment after it is shown.
         const QRect screen = window->screen()->availableGeometry();
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(window->frameGeometry().width() - screen.width()) <= 2 &&
@@ -93,8 +85,6 @@ private slots:
             QTRY_COMPARE(bar->isVisible(), bar->maximum() > 0);
         }
     }
-
-    void cleanup() { ui_support::UnloadAll(); }
 
     void scrollBarsShowOnlyOnTheSideThatDoesNotFit() {
         const QSize layout = area()->widget()->size();
@@ -198,6 +188,10 @@ private slots:
                                     .arg(screen.width())
                                     .arg(screen.height())));
         if (!expectsVerticalBar()) {
+            // All of it in view, it keeps its size: a window manager draws no resize handle
+            // along its foot, where its frame is as thin as at its sides.
+            QTRY_COMPARE(reference->frameGeometry().bottom() - reference->geometry().bottom(),
+                         reference->geometry().left() - reference->frameGeometry().left());
             // Beside the main window's controls, which it leaves in view.
             const QRect controls(area()->widget()->mapToGlobal(QPoint()), area()->widget()->size());
             QVERIFY2(reference->frameGeometry().left() > controls.right(),

@@ -3,25 +3,21 @@
 // take their numbers from the engine's one Calculate, so what this guards is the
 // presentation: how each side reads an entry and writes seven digits.
 #include "engine/saturation.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
+#include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
-using satsteam::FRMWATERANDSTEAM;
 using satsteam::SingleText;
 
-class TableWindowTest : public QObject {
+class TableWindowTest : public ui_support::MainWindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<FRMWATERANDSTEAM> window;
-
     QLineEdit* box(int i) const {
         return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     }
@@ -61,17 +57,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_support::QuietPlatformNotes(); }
-
-    void init() {
-        window = new FRMWATERANDSTEAM;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
-    }
-
-    void cleanup() { ui_support::UnloadAll(); }
-
     void sameTextsAsTheWindow_data() {
         QTest::addColumn<bool>("mks");
         QTest::addColumn<QString>("scale");    // the window's Combo1 text

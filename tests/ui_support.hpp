@@ -1,7 +1,11 @@
 // What the UI test programs share: the platform they run on, quiet platform notes, the
 // windows of the program found and unloaded as the application's top-level widgets, their
-// menus chosen with the mouse, and the guard against message boxes a test did not expect.
+// menus chosen with the mouse, the guard against message boxes a test did not expect, and
+// the main window each test of the windows starts from.
 #pragma once
+
+#include "ui/auxiliary/window_directory.hpp"
+#include "ui/main/main_window.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -294,11 +299,57 @@ inline void UnloadAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-/// Runs the test object on the offscreen platform unless another one is asked for.
-template <class Test> int Run(int argc, char* argv[]) {
+/// The test objects of the windows derive from this: each case starts from a new main
+/// window with the program's auxiliary windows behind its menus, shown and active, under the
+/// guard against message boxes; it ends with every window unloaded, and fails on each box it
+/// did not expect. A test that starts otherwise has its own init, calling startCase.
+class MainWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    QPointer<satsteam::FRMWATERANDSTEAM> window; // the window unloads itself when closed
+    MessageBoxGuard messageBoxes;
+
+    /// A new main window, loaded as the program loads it, not yet shown.
+    satsteam::FRMWATERANDSTEAM* loadMainWindow() {
+        window = new satsteam::FRMWATERANDSTEAM(windows_);
+        return window;
+    }
+
+    /// What init does: false where the new main window did not become active.
+    bool startCase() {
+        (void)messageBoxes.takeUnexpected(); // each case answers for its own
+        return ShowActive(*loadMainWindow());
+    }
+
+    /// Makes the main window the active one again, as a user does who clicks it.
+    void activateMain() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    }
+
+private slots:
+    void initTestCase() { QuietPlatformNotes(); }
+    void init() { QVERIFY(startCase()); }
+    void cleanup() {
+        UnloadAll(); // the main window, and what EXIT or a menu left open
+        VerifyNoUnexpectedBoxes(messageBoxes);
+    }
+
+private:
+    satsteam::WindowDirectory windows_;
+};
+
+/// Makes Qt start on the offscreen platform unless another one is asked for.
+inline void OffscreenUnlessAsked() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+/// Runs the test object on the offscreen platform unless another one is asked for.
+template <class Test> int Run(int argc, char* argv[]) {
+    OffscreenUnlessAsked();
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,7 @@
 // and as raw UTF-16, must read to the double, bit for bit, that strtod reads from the part
 // of the text that the entry grammar takes, found here on its own.
 #include "fuzz_check.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
 
 #include <QString>
 

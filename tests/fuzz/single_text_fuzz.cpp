@@ -3,7 +3,7 @@
 // a unit of its seventh significant digit.
 #include "engine/single_text.hpp"
 #include "fuzz_check.hpp"
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "ui/auxiliary/reference_rows.hpp"
 
 #include "engine/if97.hpp"
-#include "table/columns.hpp"
-#include "ui/main/main_layout.hpp"
-#include "ui/main/number_text.hpp"
+#include "engine/line_quantities.hpp"
+#include "engine/units.hpp"
+#include "ui/common/number_text.hpp"
 
 #include <cmath>
 #include <optional>
@@ -13,30 +13,38 @@ namespace satsteam::reference {
 namespace {
 
 namespace if97 = steam::if97;
-using table::kColumns;
-using table::Units;
+using steam::kLineQuantities;
+using steam::LineQuantity;
+using steam::LineQuantityIndex;
+using steam::Quantity;
+using steam::Spelling;
+using steam::UnitSystem;
 
-// A quantity of the standard's alone, captioned and united as the main window would.
+// A quantity of the standard's alone, captioned as the main window would.
 struct StandardRow {
-    std::string_view key; // its column in satsteam-table
+    std::string_view key; // its line quantity
     const char* caption;
-    const char* fps;
-    const char* mks;
 };
 
-constexpr std::array<StandardRow, 9> kStandardRows{{
-    {"sf", "SAT. LIQUID ENTROPY", "BTU / (lb)(deg R)", "KCal / (Kg)(deg K)"},
-    {"sg", "SAT. VAPOR ENTROPY", "BTU / (lb)(deg R)", "KCal / (Kg)(deg K)"},
-    {"uf", "SAT. LIQUID INTERNAL ENERGY", "BTU / lb", "KCal / Kg"},
-    {"ug", "SAT. VAPOR INTERNAL ENERGY", "BTU / lb", "KCal / Kg"},
-    {"cvf", "SAT. LIQUID SP. HEAT AT CONST. VOLUME", "BTU / (lb)(deg F)", "KCal / (Kg)(deg C)"},
-    {"cvg", "SAT. VAPOR SP. HEAT AT CONST. VOLUME", "BTU / (lb)(deg F)", "KCal / (Kg)(deg C)"},
-    {"wf", "SAT. LIQUID SPEED OF SOUND", "ft / sec", "M / sec"},
-    {"wg", "SAT. VAPOR SPEED OF SOUND", "ft / sec", "M / sec"},
-    {"sigma", "SURFACE TENSION", "lbf / ft", "Kgf / M"},
-}};
+constexpr std::array<StandardRow, kLineQuantities.size() - steam::kFirstStandardOnly> kStandardRows{
+    {
+        {"sf", "SAT. LIQUID ENTROPY"},
+        {"sg", "SAT. VAPOR ENTROPY"},
+        {"uf", "SAT. LIQUID INTERNAL ENERGY"},
+        {"ug", "SAT. VAPOR INTERNAL ENERGY"},
+        {"cvf", "SAT. LIQUID SP. HEAT AT CONST. VOLUME"},
+        {"cvg", "SAT. VAPOR SP. HEAT AT CONST. VOLUME"},
+        {"wf", "SAT. LIQUID SPEED OF SOUND"},
+        {"wg", "SAT. VAPOR SPEED OF SOUND"},
+        {"sigma", "SURFACE TENSION"},
+    }};
 
-constexpr std::size_t kFirstProperty = table::IndexOf("vf");
+const LineQuantity& Of(std::string_view key) { return kLineQuantities[LineQuantityIndex(key)]; }
+
+// A unit as the windows write it.
+QString WindowUnit(Quantity quantity, UnitSystem system, Spelling spelling = Spelling::Window) {
+    return QLatin1String(steam::UnitText(quantity, system, spelling));
+}
 
 // A caption as one line of a table: the blanks that shape its wrapping in the main window
 // make no sense there.
@@ -69,21 +77,21 @@ QString StandardText(double value) {
     return std::isfinite(value) ? Significant(value, 9) : QString();
 }
 
-// satsteam's text against the standard's value: per cent of it, or for a boiling point the
-// difference in the degrees of its unit.
-QString Deviation(const QString& shown, double standard, const QString* degrees) {
-    if (shown.isEmpty() || !std::isfinite(standard)) {
+// A correlation's value against the standard's in the same unit: per cent of it, or for a
+// boiling point the difference in the degrees of `unit`; empty where there is none.
+QString Deviation(Quantity quantity, double correlation, double standard, const QString& unit) {
+    const double deviation = steam::Deviation(quantity, correlation, standard);
+    if (!std::isfinite(deviation)) {
         return {};
     }
-    const double value = ReadNumber(shown);
-    if (degrees) {
-        return Significant(value - standard, 3) + u' ' + *degrees;
-    }
-    if (standard == 0.0) {
-        return {};
-    }
-    const double percent = 100.0 * (value - standard) / standard;
-    return std::isfinite(percent) ? Significant(percent, 3) : QString();
+    const QString number = Significant(deviation, 3);
+    return quantity == Quantity::Temperature ? number + u' ' + unit : number;
+}
+
+// The same for a result as its box shows it, in the units shown.
+QString Deviation(const ShownResults::Box& shown, Quantity quantity, double standard) {
+    return shown.text.isEmpty() ? QString()
+                                : Deviation(quantity, ReadNumber(shown.text), standard, shown.unit);
 }
 
 // The standard's state at the correlations' own input, or none where it has none (the main
@@ -91,72 +99,82 @@ QString Deviation(const QString& shown, double standard, const QString* degrees)
 std::optional<if97::SaturatedState> StandardState(const ShownResults& results) {
     try {
         if (results.entered == steam::Entry::Kind::Temperature) {
-            return if97::SaturatedAtTemperature((static_cast<double>(results.tempF) - 32.0) / 1.8 +
-                                                273.15);
+            return if97::SaturatedAtTemperature(
+                steam::KelvinOf(results.tempF, steam::TempScale::DegF));
         }
-        return if97::SaturatedAtPressure(results.psia * table::kMpaPerPsia);
+        return if97::SaturatedAtPressure(results.psia * steam::kMpaPerPsia);
     } catch (const steam::EngineError&) {
         return std::nullopt;
     }
-}
-
-Units UnitsOf(steam::UnitSystem system) {
-    return system == steam::UnitSystem::FPS ? Units::FPS : Units::MKS;
 }
 
 QString Number(double value) { return QString::number(value, 'G', 9); }
 
 std::vector<Row> Rows(const ShownResults& results,
                       const std::optional<if97::SaturatedState>& state) {
-    const Units units = UnitsOf(results.system);
-    const auto standard = [&](const table::Column& column) {
-        return state ? table::FromStandard(table::StandardValue(*state, nullptr, column),
-                                           column.quantity, units)
-                     : std::nan("");
+    const UnitSystem system = results.system;
+    const auto inStandardUnit = [&](const LineQuantity& line) {
+        return state ? steam::StandardValue(*state, nullptr, line.standard) : std::nan("");
+    };
+    const auto standard = [&](const LineQuantity& line) {
+        return steam::FromStandardUnit(inStandardUnit(line), line.quantity, system);
     };
 
     std::vector<Row> rows;
     const bool fromTemperature = results.entered == steam::Entry::Kind::Temperature;
-    const table::Column& computed = kColumns[table::IndexOf(fromTemperature ? "P" : "T")];
+    const LineQuantity& computed = Of(fromTemperature ? "P" : "T");
     const ShownResults::Box& box = results.computed;
     const double computedValue = standard(computed);
-    rows.push_back({Caption(box.caption), box.unit, box.text, StandardText(computedValue),
-                    Deviation(box.text, computedValue, fromTemperature ? nullptr : &box.unit)});
+    // A pressure is compared in MPa, the correlations' psia single against the standard: the
+    // correlations' MKS unit (psia / 14.7) is not the standard's kgf/cm2, and compared as
+    // shown the two would differ by some 3 % on units alone.
+    const QString computedDeviation =
+        fromTemperature
+            ? Deviation(Quantity::Pressure, static_cast<double>(results.psia) * steam::kMpaPerPsia,
+                        inStandardUnit(computed), box.unit)
+            : Deviation(box, computed.quantity, computedValue);
+    rows.push_back(
+        {Caption(box.caption), box.unit, box.text, StandardText(computedValue), computedDeviation});
 
     for (std::size_t k = 0; k < results.properties.size(); ++k) {
         const ShownResults::Box& property = results.properties[k];
-        const double value = standard(kColumns[kFirstProperty + k]);
+        const LineQuantity& line = kLineQuantities[steam::kFirstProperty + k];
+        const double value = standard(line);
         rows.push_back({Caption(property.caption), property.unit, property.text,
-                        StandardText(value), Deviation(property.text, value, nullptr)});
+                        StandardText(value), Deviation(property, line.quantity, value)});
     }
 
     for (const StandardRow& row : kStandardRows) {
-        rows.push_back({QLatin1String(row.caption),
-                        QLatin1String(units == Units::FPS ? row.fps : row.mks), QString(),
-                        StandardText(standard(kColumns[table::IndexOf(row.key)])), QString()});
+        const LineQuantity& line = Of(row.key);
+        rows.push_back({QLatin1String(row.caption), WindowUnit(line.quantity, system), QString(),
+                        StandardText(standard(line)), QString()});
     }
     return rows;
 }
 
 QString StateLine(const ShownResults& results, const std::optional<if97::SaturatedState>& state) {
     if (results.entered == steam::Entry::Kind::Temperature) {
-        static constexpr std::array<const char*, 4> kScales{"deg F", "deg C", "deg K", "deg R"};
         QString line = QStringLiteral("TEMPERATURE ENTERED: %1 %2.")
                            .arg(Number(results.value),
-                                QLatin1String(kScales[static_cast<std::size_t>(results.scale)]));
+                                QLatin1String(steam::ScaleText(results.scale, Spelling::Window)));
         if (state) {
-            line += QStringLiteral(" IAPWS-IF97 AT %1 K.").arg(Number(state->temperature));
+            line += QStringLiteral(" IAPWS-IF97 AT %1 %2.")
+                        .arg(Number(state->temperature),
+                             QLatin1String(steam::StandardUnitText(Quantity::Temperature)));
         }
         return line;
     }
     QString line =
         QStringLiteral("PRESSURE ENTERED: %1 %2").arg(Number(results.value), results.pressureUnit);
-    if (results.system == steam::UnitSystem::MKS) {
-        line += QStringLiteral(" (%1 psia)").arg(SingleText(results.psia));
+    if (results.system == UnitSystem::MKS) {
+        line += QStringLiteral(" (%1 %2)")
+                    .arg(SingleText(results.psia), WindowUnit(Quantity::Pressure, UnitSystem::FPS));
     }
     line += u'.';
     if (state) {
-        line += QStringLiteral(" IAPWS-IF97 AT %1 MPa.").arg(Number(state->pressure));
+        line += QStringLiteral(" IAPWS-IF97 AT %1 %2.")
+                    .arg(Number(state->pressure),
+                         QLatin1String(steam::StandardUnitText(Quantity::Pressure)));
     }
     return line;
 }
@@ -168,20 +186,10 @@ Reference ReferenceOf(const ShownResults& results) {
     return {Rows(results, state), StateLine(results, state)};
 }
 
-std::vector<Row> EmptyRows() {
-    // The captions of the main window's boxes, from its layout.
-    const auto caption = [](int box) {
-        const char* name = main_layout::BoxLabelling()[static_cast<std::size_t>(box)].caption;
-        for (const main_layout::Control& control : main_layout::Controls()) {
-            if (std::string_view(control.name) == name) {
-                return Caption(QLatin1String(control.caption));
-            }
-        }
-        return QString();
-    };
+std::vector<Row> EmptyRows(const BoxCaptions& captions) {
     std::vector<Row> rows(1); // the computed one of the pair depends on the entry
-    for (std::size_t k = 0; k < std::size(steam::kSatPropsOrder); ++k) {
-        rows.push_back({caption(static_cast<int>(k) + 2)});
+    for (const QString& caption : captions.properties) {
+        rows.push_back({Caption(caption)});
     }
     for (const StandardRow& row : kStandardRows) {
         rows.push_back({QLatin1String(row.caption)});
@@ -189,30 +197,28 @@ std::vector<Row> EmptyRows() {
     return rows;
 }
 
-QStringList WidestTexts(std::size_t column) {
+QStringList WidestTexts(std::size_t column, const BoxCaptions& captions) {
     switch (column) {
     case 0: {
         QStringList texts;
-        for (const Row& row : EmptyRows()) {
+        for (const Row& row : EmptyRows(captions)) {
             texts << row.quantity;
         }
-        return texts << QStringLiteral("TEMPERATURE") << QStringLiteral("PRESSURE");
+        return texts << Caption(captions.temperature) << Caption(captions.pressure);
     }
     case 1: {
-        // The main window's unit labels in both systems and as first shown.
+        // Every unit of the rows in both systems, as the main window's labels write them
+        // and as they are first shown; the boiling point's in the scales results show.
         QStringList texts;
-        for (const main_layout::UnitCaptions& captions : main_layout::UnitLabelCaptions()) {
-            texts << QLatin1String(captions.fps) << QLatin1String(captions.mks);
-        }
-        for (const main_layout::Control& control : main_layout::Controls()) {
-            if (control.kind == main_layout::Kind::UnitLabel) {
-                texts << QLatin1String(control.caption);
+        for (const LineQuantity& line : kLineQuantities) {
+            for (const UnitSystem system : {UnitSystem::FPS, UnitSystem::MKS}) {
+                for (const Spelling spelling :
+                     {Spelling::Window, Spelling::WindowVapour, Spelling::Design}) {
+                    texts << WindowUnit(line.quantity, system, spelling);
+                }
             }
         }
-        for (const StandardRow& row : kStandardRows) {
-            texts << QLatin1String(row.fps) << QLatin1String(row.mks);
-        }
-        return texts << QStringLiteral("deg F") << QStringLiteral("deg C");
+        return texts;
     }
     case 2:
         return {QStringLiteral("-8.888888E-08")};

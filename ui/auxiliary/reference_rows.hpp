@@ -3,7 +3,7 @@
 // state, in the same units, and how far the one is from the other.
 #pragma once
 
-#include "ui/main/shown_results.hpp"
+#include "ui/common/shown_results.hpp"
 
 #include <QString>
 #include <QStringList>
@@ -44,12 +44,13 @@ struct Reference {
 /// main window's system by exact factors.
 Reference ReferenceOf(const ShownResults& results);
 
-/// The rows while there is no result: only the quantities that every result has.
-std::vector<Row> EmptyRows();
+/// The rows while there is no result: only the quantities that every result has, the main
+/// window's by its `captions`.
+std::vector<Row> EmptyRows(const BoxCaptions& captions);
 
 /// The longest texts a column of the table can hold, so that the table can be made wide
 /// enough for any result at once.
-QStringList WidestTexts(std::size_t column);
+QStringList WidestTexts(std::size_t column, const BoxCaptions& captions);
 
 /// `lines` of cells as a spreadsheet pastes them: the cells of a line separated by tabs,
 /// each line ended by a line feed.

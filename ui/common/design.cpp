@@ -1,5 +1,7 @@
 #include "ui/common/design.hpp"
 
+#include "ui/common/palette.hpp"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
@@ -100,7 +102,7 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, const QColor& bac
     widget.setPalette(palette);
 }
 
-QColor GreyedText() { return {72, 72, 72}; }
+QColor GreyedText() { return palette::kGreyedText; }
 
 QColor SystemWindow() {
     return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);

@@ -14,6 +14,10 @@ namespace satsteam::design {
 /// The face every window was designed in.
 inline constexpr const char* kFace = "MS Sans Serif";
 
+/// The size of the main window's texts, which the reference window shares so that its table
+/// reads as the main window's boxes do.
+inline constexpr double kTextPoints = 8.25;
+
 /// Twips per inch; at 96 dots per inch that is 15 twips to a pixel.
 inline constexpr double kTwipsPerInch = 1440.0;
 

@@ -1,20 +1,27 @@
 #include "ui/main/main_layout.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace satsteam::main_layout {
 namespace {
 
 using enum Kind;
-
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kLightBlue = Rgb(192, 192, 255);
-constexpr Colour kRed = Rgb(255, 0, 0);
+using enum steam::Quantity;
+using enum steam::Spelling;
+using palette::kCyan;
+using palette::kDarkRed;
+using palette::kLightBlue;
+using palette::kRed;
+using palette::kSilver;
+using palette::kWhite;
 
 // clang-format off
 constexpr std::array kControls{
     // Frames, stacked at left 360, all 10935 wide.
-    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, Rgb(0, 255, 255), {.toolTip = kFrame1ToolTip}},
+    Control{Frame, "Frame1", nullptr, 360,    0, 10935,  855, "BASIC INPUT", kLightBlue, kCyan, {.toolTip = kFrame1ToolTip}},
     Control{Frame, "Frame2", nullptr, 360,  960, 10935,  975, "WATER SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame3", nullptr, 360, 2040, 10935,  855, "VAP SP VOL AND DENSITY", kSystemButtonFace, kRed},
     Control{Frame, "Frame4", nullptr, 360, 3000, 10935, 1695, "ENTHALPY DATA", kSystemButtonFace, kRed},
@@ -22,7 +29,7 @@ constexpr std::array kControls{
 
     // The Text1 array: 0 and 1 the entries, 2 to 16 the output-only results in SatProps order.
     Control{TextBox, "Text1_0",  "Frame1", 2400,  240, 1575, 495, "", kSystemWindow, kUnset},
-    Control{TextBox, "Text1_1",  "Frame1", 7920,  240, 1455, 495, "", kWhite, Rgb(192, 0, 0)},
+    Control{TextBox, "Text1_1",  "Frame1", 7920,  240, 1455, 495, "", kWhite, kDarkRed},
     Control{TextBox, "Text1_2",  "Frame2", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
     Control{TextBox, "Text1_3",  "Frame2", 7920,  240, 1455, 495, "", kWhite, kUnset, kOutputOnly},
     Control{TextBox, "Text1_4",  "Frame3", 2400,  240, 1575, 495, "", kWhite, kUnset, kOutputOnly},
@@ -58,24 +65,24 @@ constexpr std::array kControls{
     Control{CaptionLabel, "Label16", "Frame5",  240, 2400, 1935, 495, "WATER PRANDTL NUMBER", kUnset, kUnset},
     Control{CaptionLabel, "Label17", "Frame5", 5640, 2400, 2055, 495, "   VAPOR PRANDTL NUMBER", kUnset, kUnset},
 
-    // Unit labels with their captions at design (the FPS units, spelled as first shown).
-    Control{UnitLabel, "LBLPR",   "Frame1", 9480,  360, 1215, 255, "psia", kUnset, kUnset},
-    Control{UnitLabel, "LBLSWSV", "Frame2", 4080,  360, 1335, 255, "cuFt/lb", kUnset, kUnset},
-    Control{UnitLabel, "LBLSWD",  "Frame2", 9480,  360, 1215, 255, "lb/cuFt", kUnset, kUnset},
-    Control{UnitLabel, "LBLSVSV", "Frame3", 4080,  360, 1455, 255, "cuFt/lb", kUnset, kUnset},
-    Control{UnitLabel, "LBLSVD",  "Frame3", 9480,  360, 1215, 255, "lb/cuFt", kUnset, kUnset},
-    Control{UnitLabel, "LBLSLE",  "Frame4", 4080,  360, 1335, 255, "BTU/lb", kUnset, kUnset},
-    Control{UnitLabel, "LBLSVE",  "Frame4", 9480,  360, 1215, 255, "BTU/lb", kUnset, kUnset},
-    Control{UnitLabel, "LBLHV",   "Frame4", 7560, 1200, 1695, 255, "BTU/lb", kUnset, kUnset},
-    Control{UnitLabel, "LBLSLSH", "Frame5", 4320,  360, 1335, 255, "BTU/(lb)(degF)", kUnset, kUnset},
-    Control{UnitLabel, "LBLSVSH", "Frame5", 9480,  360, 1335, 255, "BTU/(lb)(degF)", kUnset, kUnset},
-    Control{UnitLabel, "LBLWV",   "Frame5", 4320, 1080, 1095, 255, "lb/(Hr.)(Ft)", kUnset, kUnset},
-    Control{UnitLabel, "LBLVV",   "Frame5", 9480, 1080, 1215, 255, "lb/(Hr.)(Ft)", kUnset, kUnset},
-    Control{UnitLabel, "LBLWTC",  "Frame5", 4320, 1800, 1335, 255, "BTU/(Hr.Ft.degF)", kUnset, kUnset},
-    Control{UnitLabel, "LBLVTC",  "Frame5", 9480, 1800, 1335, 255, "BTU/(Hr.Ft.degF)", kUnset, kUnset},
+    // Unit labels with their captions at design: the FPS units, spelled as first shown.
+    Control{UnitLabel, "LBLPR",   "Frame1", 9480,  360, 1215, 255, {Pressure, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSWSV", "Frame2", 4080,  360, 1335, 255, {Volume, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSWD",  "Frame2", 9480,  360, 1215, 255, {Density, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSVSV", "Frame3", 4080,  360, 1455, 255, {Volume, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSVD",  "Frame3", 9480,  360, 1215, 255, {Density, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSLE",  "Frame4", 4080,  360, 1335, 255, {Enthalpy, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSVE",  "Frame4", 9480,  360, 1215, 255, {Enthalpy, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLHV",   "Frame4", 7560, 1200, 1695, 255, {Enthalpy, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSLSH", "Frame5", 4320,  360, 1335, 255, {SpecificHeat, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLSVSH", "Frame5", 9480,  360, 1335, 255, {SpecificHeat, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLWV",   "Frame5", 4320, 1080, 1095, 255, {Viscosity, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLVV",   "Frame5", 9480, 1080, 1215, 255, {Viscosity, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLWTC",  "Frame5", 4320, 1800, 1335, 255, {Conductivity, Design}, kUnset, kUnset},
+    Control{UnitLabel, "LBLVTC",  "Frame5", 9480, 1800, 1335, 255, {Conductivity, Design}, kUnset, kUnset},
 
     // The rest of Frame1: the scale, and "OR" in a square between the two entries.
-    Control{ComboBox, "Combo1", "Frame1", 4200, 360, 975, 315, "deg F", kUnset, kUnset},
+    Control{ComboBox, "Combo1", "Frame1", 4200, 360, 975, 315, {Temperature, Window}, kUnset, kUnset},
     Control{PlainLabel, "Label6", "Frame1", 5400, 360, 375, 255, "OR", kLightBlue, kRed, {.enabled = false}},
     Control{Line, "Line1", "Frame1", 5400, 240,   0, 360, "", kUnset, kUnset},
     Control{Line, "Line2", "Frame1", 5760, 240,   0, 360, "", kUnset, kUnset},
@@ -83,26 +90,31 @@ constexpr std::array kControls{
     Control{Line, "Line4", "Frame1", 5400, 600, 360,   0, "", kUnset, kUnset},
 
     // Buttons on the window, all 495 high at top 8040.
-    Control{Button, "Command1", nullptr, 3120, 8040, 2055, 495, "&CALCULATE", Rgb(192, 192, 192), kUnset},
+    Control{Button, "Command1", nullptr, 3120, 8040, 2055, 495, "&CALCULATE", kSilver, kUnset},
     Control{Button, "Command2", nullptr, 5520, 8040, 1815, 495, "&RESET", kUnset, kUnset},
     Control{Button, "Command3", nullptr, 7800, 8040, 1575, 495, "E&XIT", kUnset, kUnset},
 };
 
-constexpr std::array kUnitCaptions{
-    UnitCaptions{"LBLPR",   "psia",               "Kgf / SQ.Cm abs"},
-    UnitCaptions{"LBLSWSV", "Cu.ft / lb",         "Cu.M / Kg"},
-    UnitCaptions{"LBLSVSV", "Cu.ft / lb",         "Cu.M / Kg"},
-    UnitCaptions{"LBLSWD",  "lb / Cu.ft",         "Kg / Cu.M"},
-    UnitCaptions{"LBLSVD",  "lb / Cu.ft",         "Kg / Cu.M"},
-    UnitCaptions{"LBLSLE",  "BTU / lb",           "KCal / Kg"},
-    UnitCaptions{"LBLSVE",  "BTU / lb",           "KCal / Kg"},
-    UnitCaptions{"LBLHV",   "BTU / lb",           "KCal / Kg"},
-    UnitCaptions{"LBLSLSH", "BTU / (lb)(deg F)",  "KCal / (Kg)(deg C)"},
-    UnitCaptions{"LBLSVSH", "BTU / (lb)(deg F)",  "KCal / (Kg)(deg C)"},
-    UnitCaptions{"LBLWV",   "lb/(Hr.)(ft)",       "Kg/(Hr.)(M)"},
-    UnitCaptions{"LBLVV",   "lb/(Hr.)(ft)",       "Kg /(Hr)(M)"},
-    UnitCaptions{"LBLWTC",  "BTU/(Hr)(ft)(degF)", "KCal/(Hr)(M)(degC)"},
-    UnitCaptions{"LBLVTC",  "BTU/(Hr)(ft)(degF)", "KCal/(Hr)(M)(degC)"},
+// The order in which the UNITS menu rewrites the unit labels, and the spelling of each.
+struct MenuCaption {
+    const char* label;
+    steam::Spelling spelling;
+};
+constexpr std::array kUnitsMenu{
+    MenuCaption{"LBLPR",   Window},
+    MenuCaption{"LBLSWSV", Window},
+    MenuCaption{"LBLSVSV", Window},
+    MenuCaption{"LBLSWD",  Window},
+    MenuCaption{"LBLSVD",  Window},
+    MenuCaption{"LBLSLE",  Window},
+    MenuCaption{"LBLSVE",  Window},
+    MenuCaption{"LBLHV",   Window},
+    MenuCaption{"LBLSLSH", Window},
+    MenuCaption{"LBLSVSH", Window},
+    MenuCaption{"LBLWV",   Window},
+    MenuCaption{"LBLVV",   WindowVapour},
+    MenuCaption{"LBLWTC",  Window},
+    MenuCaption{"LBLVTC",  Window},
 };
 
 constexpr std::array kBoxLabels{
@@ -126,7 +138,27 @@ constexpr std::array kBoxLabels{
 };
 // clang-format on
 
+// Each unit label of the menu with the quantity its row in kControls shows.
+constexpr auto kUnitCaptions = [] {
+    std::array<UnitCaptions, kUnitsMenu.size()> captions{};
+    for (std::size_t i = 0; i < kUnitsMenu.size(); ++i) {
+        const std::string_view label = kUnitsMenu[i].label;
+        const auto row = std::find_if(kControls.begin(), kControls.end(), [&](const Control& c) {
+            return c.kind == UnitLabel && label == c.name;
+        });
+        if (row == kControls.end() || row->caption.text != nullptr) {
+            throw "the UNITS menu names a label that is not a unit label of the layout";
+        }
+        captions[i] = {kUnitsMenu[i].label, row->caption.unit, kUnitsMenu[i].spelling};
+    }
+    return captions;
+}();
+
 } // namespace
+
+const char* CaptionText(const Caption& caption, steam::UnitSystem system) {
+    return caption.text ? caption.text : steam::UnitText(caption.unit, system, caption.spelling);
+}
 
 std::span<const Control> Controls() { return kControls; }
 

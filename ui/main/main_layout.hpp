@@ -5,6 +5,11 @@
 // by line.
 #pragma once
 
+#include "engine/units.hpp"
+#include "ui/common/palette.hpp"
+
+#include <QColor>
+
 #include <span>
 
 namespace satsteam::main_layout {
@@ -22,14 +27,16 @@ enum class Kind {
 
 enum class Paint { Unset, Rgb, SystemWindow, SystemButtonFace };
 
+/// A colour of the palette, a system colour, or none set (the control's own).
 struct Colour {
+    constexpr Colour() = default;
+    constexpr Colour(Paint paint) : paint(paint) {}
+    constexpr Colour(const QColor& rgb) : paint(Paint::Rgb), rgb(rgb) {}
+
     Paint paint = Paint::Unset;
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    QColor rgb = {}; ///< for Paint::Rgb
 };
 
-constexpr Colour Rgb(int red, int green, int blue) { return {Paint::Rgb, red, green, blue}; }
 inline constexpr Colour kUnset{};
 inline constexpr Colour kSystemWindow{Paint::SystemWindow};
 inline constexpr Colour kSystemButtonFace{Paint::SystemButtonFace};
@@ -44,6 +51,21 @@ struct Start {
 /// The result boxes: disabled, so that they can neither take the focus nor be edited.
 inline constexpr Start kOutputOnly{.enabled = false, .takesFocus = false};
 
+/// A control's caption: a text of its own, or the unit of a quantity as `spelling` of
+/// engine/units.hpp writes it, which the unit labels and the scale show.
+struct Caption {
+    constexpr Caption(const char* text) : text(text) {}
+    constexpr Caption(steam::Quantity unit, steam::Spelling spelling)
+        : unit(unit), spelling(spelling) {}
+
+    const char* text = nullptr; ///< null for a unit
+    steam::Quantity unit = steam::Quantity::Ratio;
+    steam::Spelling spelling = steam::Spelling::Design;
+};
+
+/// The text of `caption`, a unit in the units of `system`.
+const char* CaptionText(const Caption& caption, steam::UnitSystem system = steam::UnitSystem::FPS);
+
 struct Control {
     Kind kind;
     const char* name;   // objectName; Text1 members are Text1_0 ... Text1_16
@@ -52,7 +74,7 @@ struct Control {
     int top;
     int width;
     int height;
-    const char* caption; // "&" marks the access key of a button
+    Caption caption; // "&" marks the access key of a button; a unit in the design's FPS
     Colour back;
     Colour fore;
     Start start{};
@@ -61,11 +83,12 @@ struct Control {
 /// Every control of the window, each container before what it holds.
 std::span<const Control> Controls();
 
-/// The captions a unit label takes when a unit system is chosen from the UNITS menu.
+/// The captions a unit label takes when a unit system is chosen from the UNITS menu: the unit
+/// of its quantity in that system, as `spelling` writes it.
 struct UnitCaptions {
     const char* label; // objectName of the unit label
-    const char* fps;
-    const char* mks;
+    steam::Quantity quantity;
+    steam::Spelling spelling;
 };
 
 /// The fourteen unit labels in the order the UNITS menu rewrites them.
@@ -85,10 +108,9 @@ std::span<const BoxLabels> BoxLabelling();
 inline constexpr const char* kCaption = "WATER AND SATURATED STEAM PROPERTIES";
 inline constexpr int kClientWidth = 11655; // twips, the restored window's client area
 inline constexpr int kClientHeight = 8310;
-inline constexpr double kFacePoints = 8.25;
 inline constexpr const char* kFrame1ToolTip = "ENTER EITHER TEMPERATURE OR PRESSURE ";
 
-/// Light cyan of the boxes that belong to the last calculation.
-inline constexpr Colour kResultHighlight = Rgb(128, 255, 255);
+/// The boxes that belong to the last calculation.
+inline constexpr Colour kResultHighlight = palette::kLightCyan;
 
 } // namespace satsteam::main_layout

@@ -4,14 +4,13 @@
 // because the change rules run nested inside every write of an entry box's text.
 #pragma once
 
+#include "engine/calculate.hpp"
 #include "engine/saturation.hpp"
-#include "ui/main/shown_results.hpp"
 
 #include <QMainWindow>
 #include <QtGlobal>
 
 #include <array>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -22,27 +21,20 @@ class QWindow;
 
 namespace satsteam {
 
+class AuxiliaryWindows;
 class ControlMap;
+class ResultsFeed;
 
 class FRMWATERANDSTEAM : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit FRMWATERANDSTEAM(QWidget* parent = nullptr);
+    /// The window opens `windows` from its menus and its EXIT; they outlive it.
+    explicit FRMWATERANDSTEAM(AuxiliaryWindows& windows, QWidget* parent = nullptr);
 
     /// Lengths of the entry texts as the last CALCULATE recorded them (0 before any).
     qint16 recordedTempLength() const { return TEMPLEN; }
     qint16 recordedPresLength() const { return PRESLEN; }
-
-    /// The results the window shows, as its last CALCULATE left them; null once anything
-    /// has emptied them.
-    const ShownResults* shownResults() const { return shown ? &*shown : nullptr; }
-
-signals:
-    /// A CALCULATE has shown its results.
-    void resultsShown(const satsteam::ShownResults& results);
-    /// The results shown are gone: a box of them was emptied.
-    void resultsEmptied();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -86,6 +78,9 @@ private:
     bool isOwnAuxiliaryWindow(const QWindow* window) const;
     void announceResults(const steam::Entry& entry, const steam::Calculation& result);
     void boxEmptied(int index);
+    QRect controlsOnScreen() const;
+
+    AuxiliaryWindows& windows;
 
     std::array<QLineEdit*, 17> Text1{};
     std::array<QLabel*, 14> unitLabels{};  // in the order of the UNITS menu's captions
@@ -107,7 +102,7 @@ private:
     qint16 TEMPLEN = 0;
     qint16 PRESLEN = 0;
 
-    std::optional<ShownResults> shown; // for the reference window, which follows them
+    ResultsFeed* results = nullptr; // for the reference window, which follows them
 
     bool activatedBefore = false;
     bool focusCameFromAuxiliary = false; // the window focused before this one was ours

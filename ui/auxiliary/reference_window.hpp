@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ui/auxiliary/reference_rows.hpp"
-#include "ui/main/shown_results.hpp"
+#include "ui/common/shown_results.hpp"
 
 #include <QWidget>
 
@@ -22,31 +22,34 @@ class FRMREFERENCE : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FRMREFERENCE(QWidget* parent = nullptr);
+    /// Its rows are named by `captions` before any result, as the main window's boxes are.
+    explicit FRMREFERENCE(const BoxCaptions& captions, QWidget* parent = nullptr);
 
     /// Fills the table with `results` and the standard's values at their state.
     void showResults(const satsteam::ShownResults& results);
     /// Empties the table's values.
     void showNoResult();
 
-    /// Places the window beside the main window's controls where the screen has room,
-    /// otherwise at the right edge of the screen, below the main window's menu bar.
-    void placeBeside(const QWidget& mainWindow);
+    /// Places the window beside `controls`, the main window's controls in global coordinates,
+    /// where the screen of `mainWindow` has room, otherwise at the right edge of the screen,
+    /// level with the top of the controls.
+    void placeBeside(const QWidget& mainWindow, const QRect& controls);
 
     /// The whole table as COPY puts it on the clipboard: a header line, then each row, the
     /// cells separated by tabs.
     QString tableText() const;
 
 private:
-    void Command1_Click();
+    void copyTable();
     void copySelection();
     void fitToTable();
     void fill(const std::vector<reference::Row>& rows);
-    void setLabel(const QString& text, const QColor& colour);
+    void setStateLine(const QString& text, const QColor& colour);
 
-    QLabel* Label1 = nullptr;
-    QTableWidget* Grid1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    BoxCaptions captions;
+    QLabel* stateLine = nullptr;       // Label1: what the rows were calculated from
+    QTableWidget* table = nullptr;     // Grid1
+    QPushButton* copyButton = nullptr; // Command1: COPY
     bool hasResult = false;
 };
 

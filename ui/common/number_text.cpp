@@ -1,4 +1,4 @@
-#include "ui/main/number_text.hpp"
+#include "ui/common/number_text.hpp"
 
 #include "engine/single_text.hpp"
 

@@ -1,17 +1,17 @@
-#include "ui/auxiliary/forms.hpp"
+#include "ui/auxiliary/window_directory.hpp"
 
-#include "ui/auxiliary/frm_about_me.hpp"
-#include "ui/auxiliary/frm_accuracy.hpp"
-#include "ui/auxiliary/frm_end_me.hpp"
-#include "ui/auxiliary/frm_help.hpp"
-#include "ui/auxiliary/frm_reference.hpp"
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/auxiliary/about_window.hpp"
+#include "ui/auxiliary/accuracy_window.hpp"
+#include "ui/auxiliary/farewell_window.hpp"
+#include "ui/auxiliary/help_window.hpp"
+#include "ui/auxiliary/reference_window.hpp"
+#include "ui/common/results_feed.hpp"
 
 #include <QApplication>
 #include <QEventLoopLocker>
 #include <QWidget>
 
-namespace satsteam::forms {
+namespace satsteam {
 namespace {
 
 // The loaded instance of a window, or null: the application's top-level widgets are the
@@ -27,11 +27,12 @@ template <class Form> Form* Loaded() {
 
 enum class CloseBox { Unloads, Hides };
 
-template <class Form> Form* Load(CloseBox closeBox = CloseBox::Unloads) {
+template <class Form, class... Arguments>
+Form* Load(CloseBox closeBox, const Arguments&... arguments) {
     if (Form* form = Loaded<Form>()) {
         return form;
     }
-    auto* form = new Form;
+    auto* form = new Form(arguments...);
     form->setAttribute(Qt::WA_DeleteOnClose, closeBox == CloseBox::Unloads);
     // A window still loaded (the help window hidden by OK) goes with the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { delete form; });
@@ -48,30 +49,29 @@ void ShowModeless(QWidget* form) {
 
 } // namespace
 
-void ShowHelp() { ShowModeless(Load<FRMHELP>()); }
+void WindowDirectory::ShowHelp() { ShowModeless(Load<FRMHELP>(CloseBox::Unloads)); }
 
-void ShowAccuracy() { ShowModeless(Load<FRMACCURACY>()); }
+void WindowDirectory::ShowAccuracy() { ShowModeless(Load<FRMACCURACY>(CloseBox::Unloads)); }
 
-void ShowAbout() { ShowModeless(Load<FRMABOUTME>()); }
+void WindowDirectory::ShowAbout() { ShowModeless(Load<FRMABOUTME>(CloseBox::Unloads)); }
 
-void ShowReference(FRMWATERANDSTEAM& mainWindow) {
+void WindowDirectory::ShowReference(const QWidget& mainWindow, const QRect& controls,
+                                    const ResultsFeed& results) {
     const bool loaded = Loaded<FRMREFERENCE>() != nullptr;
     // Its close box only hides it, so that it shows again where the user left it.
-    FRMREFERENCE* reference = Load<FRMREFERENCE>(CloseBox::Hides);
+    FRMREFERENCE* reference = Load<FRMREFERENCE>(CloseBox::Hides, results.captions());
     if (!loaded) {
-        if (const ShownResults* results = mainWindow.shownResults()) {
-            reference->showResults(*results);
+        if (const ShownResults* shown = results.current()) {
+            reference->showResults(*shown);
         }
-        QObject::connect(&mainWindow, &FRMWATERANDSTEAM::resultsShown, reference,
-                         &FRMREFERENCE::showResults);
-        QObject::connect(&mainWindow, &FRMWATERANDSTEAM::resultsEmptied, reference,
-                         &FRMREFERENCE::showNoResult);
-        reference->placeBeside(mainWindow);
+        QObject::connect(&results, &ResultsFeed::shown, reference, &FRMREFERENCE::showResults);
+        QObject::connect(&results, &ResultsFeed::emptied, reference, &FRMREFERENCE::showNoResult);
+        reference->placeBeside(mainWindow, controls);
     }
     ShowModeless(reference);
 }
 
-void ExitSequence(QWidget& mainWindow) {
+void WindowDirectory::ExitSequence(QWidget& mainWindow) {
     // Ending the program when its last window closes waits for this lock.
     const QEventLoopLocker running;
     mainWindow.hide();
@@ -80,7 +80,7 @@ void ExitSequence(QWidget& mainWindow) {
     Unload<FRMACCURACY>();
     Unload<FRMABOUTME>();
     Unload<FRMREFERENCE>();
-    ShowModeless(Load<FRMENDME>());
+    ShowModeless(Load<FRMENDME>(CloseBox::Unloads));
 }
 
-} // namespace satsteam::forms
+} // namespace satsteam

@@ -1,6 +1,7 @@
-#include "ui/auxiliary/frm_end_me.hpp"
+#include "ui/auxiliary/farewell_window.hpp"
 
-#include "ui/auxiliary/form_parts.hpp"
+#include "ui/auxiliary/window_parts.hpp"
+#include "ui/common/palette.hpp"
 #include "ui/common/steam_icon.hpp"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 namespace satsteam {
 namespace {
 
-using form_parts::Place;
+using window_parts::Place;
 
 constexpr int kClientWidth = 6075; // twips
 constexpr int kClientHeight = 2370;
@@ -52,15 +53,15 @@ qint16 ButtonCode(Qt::MouseButton button) {
 }
 
 FRMENDME::FRMENDME(QWidget* parent) : QWidget(parent) {
-    form_parts::SetUpWindow(*this, "FRMENDME", "SOURCE TERM MODEL", kClientWidth, kClientHeight,
-                            form_parts::TaskBar::NotListed);
+    window_parts::SetUpWindow(*this, "FRMENDME", "SOURCE TERM MODEL", kClientWidth, kClientHeight,
+                              window_parts::TaskBar::NotListed);
     setWindowIcon(SteamIcon());
-    design::SetColours(*this, QPalette::Window, QColor(255, 128, 255));
+    design::SetColours(*this, QPalette::Window, palette::kPink);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    form_parts::SetPlace(*frame, kFrame1);
-    design::SetColours(*frame, QPalette::Window, QColor(128, 128, 255));
+    window_parts::SetPlace(*frame, kFrame1);
+    design::SetColours(*frame, QPalette::Window, palette::kPeriwinkle);
     frame->installEventFilter(this);
 
     for (const Line& line : kLines) {
@@ -69,11 +70,11 @@ FRMENDME::FRMENDME(QWidget* parent) : QWidget(parent) {
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setEnabled(false);
-        form_parts::NameByWindowCaption(*box);
+        window_parts::NameByWindowCaption(*box);
         box->setFont(design::Font({.points = 13.5, .weight = design::Weight::Bold}));
-        design::SetColours(*box, QPalette::Base, QColor(255, 255, 192), QPalette::Text,
-                           QColor(255, 0, 255), design::Disabled::Greyed);
-        form_parts::SetPlace(*box, line.place);
+        design::SetColours(*box, QPalette::Base, palette::kLightYellow, QPalette::Text,
+                           palette::kMagenta, design::Disabled::Greyed);
+        window_parts::SetPlace(*box, line.place);
         // Presses over a disabled box reach its filter, though not the box itself.
         box->installEventFilter(this);
     }

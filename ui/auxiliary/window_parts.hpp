@@ -11,7 +11,7 @@
 class QPlainTextEdit;
 class QWidget;
 
-namespace satsteam::form_parts {
+namespace satsteam::window_parts {
 
 /// Where a control lies in its container, in twips.
 struct Place {
@@ -55,4 +55,4 @@ QPlainTextEdit* AddTextBox(QWidget& container, const char* name, const Place& pl
 /// Types `text` into `box` at its cursor, over its selection: as much of it as fits.
 void InsertText(QPlainTextEdit& box, const QString& text);
 
-} // namespace satsteam::form_parts
+} // namespace satsteam::window_parts

@@ -1,13 +1,15 @@
-#include "ui/main/frm_water_and_steam.hpp"
+#include "ui/main/main_window.hpp"
 
 #include "engine/calculate.hpp"
-#include "ui/auxiliary/forms.hpp"
+#include "engine/units.hpp"
 #include "ui/common/access_key.hpp"
+#include "ui/common/auxiliary_windows.hpp"
 #include "ui/common/design.hpp"
+#include "ui/common/number_text.hpp"
+#include "ui/common/results_feed.hpp"
 #include "ui/main/client_area.hpp"
 #include "ui/main/control_map.hpp"
 #include "ui/main/main_layout.hpp"
-#include "ui/main/number_text.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +39,15 @@ namespace layout = main_layout;
 constexpr int kResultFirst = 2;
 constexpr int kLastBox = 16;
 
+QString WindowText(TempScale scale) {
+    return QString::fromLatin1(steam::ScaleText(scale, steam::Spelling::Window));
+}
+
 // Scale texts of Combo1, compared exactly: case and blanks count.
-const QString kDegF = QStringLiteral("deg F");
-const QString kDegC = QStringLiteral("deg C");
-const QString kDegK = QStringLiteral("deg K");
-const QString kDegR = QStringLiteral("deg R");
+const QString kDegF = WindowText(TempScale::DegF);
+const QString kDegC = WindowText(TempScale::DegC);
+const QString kDegK = WindowText(TempScale::DegK);
+const QString kDegR = WindowText(TempScale::DegR);
 
 const QString kPropsTitle = QStringLiteral("PROPS OF WATER AND STEAM");
 const QString kEnterEntry =
@@ -85,7 +91,7 @@ QString TempNoticeText(const QString& text) {
 QColor ToColour(const layout::Colour& colour) {
     switch (colour.paint) {
     case layout::Paint::Rgb:
-        return QColor(colour.red, colour.green, colour.blue);
+        return colour.rgb;
     case layout::Paint::SystemWindow:
         return design::SystemWindow();
     case layout::Paint::SystemButtonFace:
@@ -98,7 +104,7 @@ QColor ToColour(const layout::Colour& colour) {
 
 // The window's font; unit texts were fitted to their labels in the design face.
 QFont DesignFont(design::Weight weight, bool unitText = false) {
-    return design::Font({.points = layout::kFacePoints, .weight = weight, .narrowed = unitText});
+    return design::Font({.points = design::kTextPoints, .weight = weight, .narrowed = unitText});
 }
 
 // How a kind of control shows its row: its weight, and which palette roles its colours go in.
@@ -118,7 +124,9 @@ template <class Widget> Widget* Styled(Widget* widget, const layout::Control& ro
     return widget;
 }
 
-QString Caption(const layout::Control& row) { return QString::fromLatin1(row.caption); }
+QString Caption(const layout::Control& row) {
+    return QString::fromLatin1(layout::CaptionText(row.caption));
+}
 
 // One function for each kind of control: the widget with its kind's settings and look.
 
@@ -219,7 +227,8 @@ void PlaceAndStart(QWidget& widget, const layout::Control& row) {
 
 } // namespace
 
-FRMWATERANDSTEAM::FRMWATERANDSTEAM(QWidget* parent) : QMainWindow(parent) {
+FRMWATERANDSTEAM::FRMWATERANDSTEAM(AuxiliaryWindows& windows, QWidget* parent)
+    : QMainWindow(parent), windows(windows) {
     setObjectName(QStringLiteral("FRMWATERANDSTEAM"));
     setWindowTitle(QString::fromLatin1(layout::kCaption));
     // Sizable, with control menu, close box and minimise button, but no maximise button.
@@ -288,6 +297,12 @@ void FRMWATERANDSTEAM::labelBoxes(const ControlMap& controls) {
     // The temperature's unit is the scale; connectHandlers keeps it current.
     Text1[0]->setAccessibleDescription(Combo1->currentText());
     describeBoxes();
+
+    BoxCaptions captions{Text1[0]->accessibleName(), Text1[1]->accessibleName(), {}};
+    for (std::size_t k = 0; k < captions.properties.size(); ++k) {
+        captions.properties[k] = Text1[kResultFirst + k]->accessibleName();
+    }
+    results = new ResultsFeed(std::move(captions), this);
 }
 
 void FRMWATERANDSTEAM::describeBoxes() {
@@ -543,20 +558,19 @@ void FRMWATERANDSTEAM::announceResults(const steam::Entry& entry,
     for (std::size_t k = 0; k < results.properties.size(); ++k) {
         results.properties[k] = boxOf(kResultFirst + static_cast<int>(k));
     }
-    shown = std::move(results);
-    emit resultsShown(*shown);
+    this->results->announce(std::move(results));
 }
 
 void FRMWATERANDSTEAM::boxEmptied(int index) {
     // Whatever empties a box of the results shown takes them all away from the windows
     // that follow them: the main window's own rules empty the rest at once.
+    const ShownResults* shown = results->current();
     if (!shown) {
         return;
     }
     const int computed = shown->entered == steam::Entry::Kind::Temperature ? 1 : 0;
     if (index >= kResultFirst || index == computed) {
-        shown.reset();
-        emit resultsEmptied();
+        results->withdraw();
     }
 }
 
@@ -627,22 +641,31 @@ void FRMWATERANDSTEAM::MNUMKS_Click() {
 void FRMWATERANDSTEAM::setUnitCaptions(UnitSystem system) {
     const auto captions = layout::UnitLabelCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const char* caption = system == UnitSystem::FPS ? captions[i].fps : captions[i].mks;
+        const char* caption = steam::UnitText(captions[i].quantity, system, captions[i].spelling);
         unitLabels[i]->setText(QString::fromLatin1(caption));
     }
     describeBoxes();
 }
 
-void FRMWATERANDSTEAM::Command3_Click() { forms::ExitSequence(*this); }
+void FRMWATERANDSTEAM::Command3_Click() { windows.ExitSequence(*this); }
 
 void FRMWATERANDSTEAM::MNUEXIT_Click() { Command3_Click(); }
 
-void FRMWATERANDSTEAM::MNUHELP_Click() { forms::ShowHelp(); }
+void FRMWATERANDSTEAM::MNUHELP_Click() { windows.ShowHelp(); }
 
-void FRMWATERANDSTEAM::mnuaccuracy_Click() { forms::ShowAccuracy(); }
+void FRMWATERANDSTEAM::mnuaccuracy_Click() { windows.ShowAccuracy(); }
 
-void FRMWATERANDSTEAM::MNUABOUT_Click() { forms::ShowAbout(); }
+void FRMWATERANDSTEAM::MNUABOUT_Click() { windows.ShowAbout(); }
 
-void FRMWATERANDSTEAM::MNUIAPWS_Click() { forms::ShowReference(*this); }
+void FRMWATERANDSTEAM::MNUIAPWS_Click() {
+    windows.ShowReference(*this, controlsOnScreen(), *results);
+}
+
+QRect FRMWATERANDSTEAM::controlsOnScreen() const {
+    // At the top left of the client area, below the menu bar, as large as the design's.
+    return {centralWidget()->mapToGlobal(QPoint(0, 0)),
+            QSize(design::Twips(*this, layout::kClientWidth),
+                  design::Twips(*this, layout::kClientHeight))};
+}
 
 } // namespace satsteam

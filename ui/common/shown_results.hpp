@@ -1,5 +1,6 @@
 // A CALCULATE of the main window that showed results, as the other windows take it: what was
-// entered, the state the correlations were evaluated at, and every result as its box shows it.
+// entered, the state the correlations were evaluated at, and every result as its box shows it;
+// and the captions of the boxes, which the other windows show before any result.
 #pragma once
 
 #include "engine/calculate.hpp"
@@ -10,6 +11,14 @@
 #include <array>
 
 namespace satsteam {
+
+/// The captions of the main window's boxes, as a screen reader speaks them.
+struct BoxCaptions {
+    QString temperature;
+    QString pressure;
+    /// The fifteen properties, in the order of their boxes.
+    std::array<QString, std::size(steam::kSatPropsOrder)> properties;
+};
 
 struct ShownResults {
     /// One result: the caption beside its box, the box's text and its unit label's text, as

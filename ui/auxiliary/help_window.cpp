@@ -1,7 +1,8 @@
-#include "ui/auxiliary/frm_help.hpp"
+#include "ui/auxiliary/help_window.hpp"
 
-#include "ui/auxiliary/form_parts.hpp"
 #include "ui/auxiliary/texts.hpp"
+#include "ui/auxiliary/window_parts.hpp"
+#include "ui/common/palette.hpp"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@
 namespace satsteam {
 namespace {
 
-using form_parts::Place;
+using window_parts::Place;
 
 constexpr int kClientWidth = 9930; // twips
 constexpr int kClientHeight = 4530;
@@ -23,24 +24,24 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 } // namespace
 
 FRMHELP::FRMHELP(QWidget* parent) : QWidget(parent) {
-    form_parts::SetUpWindow(*this, "FRMHELP", "PROPERTIES OF SATURATED STEAM AND WATER - HELP",
-                            kClientWidth, kClientHeight, form_parts::TaskBar::NotListed);
+    window_parts::SetUpWindow(*this, "FRMHELP", "PROPERTIES OF SATURATED STEAM AND WATER - HELP",
+                              kClientWidth, kClientHeight, window_parts::TaskBar::NotListed);
     design::SetColours(*this, QPalette::Window, design::ButtonFace());
 
-    Text2 =
-        form_parts::AddTextBox(*this, "Text2", kText2,
-                               {.points = 13.5, .weight = design::Weight::Bold}, texts::HelpText());
+    Text2 = window_parts::AddTextBox(*this, "Text2", kText2,
+                                     {.points = 13.5, .weight = design::Weight::Bold},
+                                     texts::HelpText());
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     design::SetColours(*Text2, QPalette::Base, design::MenuBackground(), QPalette::Text,
-                       QColor(0, 0, 255));
+                       palette::kBlue);
     Text2->installEventFilter(this);
 
     // Created after the text box, so that it lies above it and follows it in the focus order.
     CMDOK = new QPushButton(QStringLiteral("OK"), this);
     CMDOK->setObjectName(QStringLiteral("CMDOK"));
     CMDOK->setDefault(true);
-    form_parts::SetPlace(*CMDOK, kCmdOk);
+    window_parts::SetPlace(*CMDOK, kCmdOk);
     connect(CMDOK, &QPushButton::clicked, this, &FRMHELP::CMDOK_Click);
 
     // OK is the cancel button as well: Esc presses it wherever the focus is.
@@ -54,7 +55,7 @@ bool FRMHELP::eventFilter(QObject* watched, QEvent* event) {
         if (IsEnter(key->key())) {
             // Enter presses the default button even in the text; Ctrl+Enter types a line.
             if (key->modifiers() & Qt::ControlModifier) {
-                form_parts::InsertText(*Text2, QStringLiteral("\n")); // over any selection
+                window_parts::InsertText(*Text2, QStringLiteral("\n")); // over any selection
             } else {
                 CMDOK->click();
             }

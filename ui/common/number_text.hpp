@@ -1,4 +1,5 @@
-// How the main window reads numbers from its entry boxes and writes them into its boxes.
+// How the main window reads numbers from its entry boxes and writes them into its boxes; the
+// reference window reads the boxes' texts back the same way.
 //
 // Reading is lenient, as an engineer's entry box should be: the number at the start of the
 // text is taken and the rest ignored, and a text without one reads as 0. The period is the

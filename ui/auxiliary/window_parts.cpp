@@ -1,4 +1,4 @@
-#include "ui/auxiliary/form_parts.hpp"
+#include "ui/auxiliary/window_parts.hpp"
 
 #include "ui/common/window_role.hpp"
 
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace satsteam::form_parts {
+namespace satsteam::window_parts {
 namespace {
 
 // Characters that can still go in where the cursor is, its selection being replaced.
@@ -133,4 +133,4 @@ void InsertText(QPlainTextEdit& box, const QString& text) {
     }
 }
 
-} // namespace satsteam::form_parts
+} // namespace satsteam::window_parts

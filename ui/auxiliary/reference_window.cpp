@@ -1,10 +1,10 @@
-#include "ui/auxiliary/frm_reference.hpp"
+#include "ui/auxiliary/reference_window.hpp"
 
 #include "ui/auxiliary/reference_rows.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
+#include "ui/common/palette.hpp"
 #include "ui/common/window_role.hpp"
-#include "ui/main/main_layout.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -34,15 +33,8 @@ constexpr int kStandardColumn = 3;
 // once the window is on screen: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
 
-// The main window's colours: the light cyan of its results, the blue of the auxiliary
-// windows' texts, the dark red of its pressure entry, the light blue of its input frame.
-const QColor kResultCyan(128, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkRed(192, 0, 0);
-const QColor kLightBlue(192, 192, 255);
-
 QFont DesignFont(design::Weight weight = design::Weight::Regular) {
-    return design::Font({.points = main_layout::kFacePoints, .weight = weight});
+    return design::Font({.points = design::kTextPoints, .weight = weight});
 }
 
 // The table: as large as all its rows and columns, so that a window that has the room shows
@@ -97,66 +89,68 @@ QTableWidgetItem* Cell(const QString& text) {
 
 } // namespace
 
-FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
+FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
+    : QWidget(parent), captions(captions) {
     window_role::Install();
     setObjectName(QStringLiteral("FRMREFERENCE"));
     setWindowTitle(QLatin1String(kCaption));
-    // A window of its own, listed in the task bar, that a small screen lets the user resize.
+    // A window of its own, listed in the task bar; fitToTable decides whether it resizes.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     design::SetColours(*this, QPalette::Window, design::ButtonFace());
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(DesignFont(design::Weight::Bold));
-    Label1->setWordWrap(true);
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stateLine = new QLabel(this);
+    stateLine->setObjectName(QStringLiteral("Label1"));
+    stateLine->setFont(DesignFont(design::Weight::Bold));
+    stateLine->setWordWrap(true);
+    stateLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* grid = new Grid(static_cast<int>(reference::EmptyRows().size()), kColumnCount, this);
-    Grid1 = grid;
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setAccessibleName(QLatin1String(kCaption));
-    Grid1->setFont(DesignFont());
-    Grid1->setHorizontalHeaderLabels(Titles());
-    Grid1->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
-    Grid1->horizontalHeader()->setHighlightSections(false);
-    design::SetColours(*Grid1->horizontalHeader(), QPalette::Button, kLightBlue,
-                       QPalette::ButtonText, Qt::black);
+    auto* grid =
+        new Grid(static_cast<int>(reference::EmptyRows(captions).size()), kColumnCount, this);
+    table = grid;
+    table->setObjectName(QStringLiteral("Grid1"));
+    table->setAccessibleName(QLatin1String(kCaption));
+    table->setFont(DesignFont());
+    table->setHorizontalHeaderLabels(Titles());
+    table->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
+    table->horizontalHeader()->setHighlightSections(false);
+    design::SetColours(*table->horizontalHeader(), QPalette::Button, palette::kLightBlue,
+                       QPalette::ButtonText, palette::kBlack);
     // Rows are named by their quantity for screen readers; on screen the first column says it.
-    Grid1->verticalHeader()->hide();
-    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 8);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Grid1->setTabKeyNavigation(false); // Tab goes on to COPY; the arrows move in the table
-    Grid1->setWordWrap(false);
-    Grid1->setCornerButtonEnabled(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setTabKeyNavigation(false); // Tab goes on to COPY; the arrows move in the table
+    table->setWordWrap(false);
+    table->setCornerButtonEnabled(false);
     // A selection reads white on dark blue, in an inactive window too.
-    QPalette palette = design::OwnPalette(*Grid1);
-    design::SetColour(palette, QPalette::Base, Qt::white);
-    design::SetColour(palette, QPalette::Text, Qt::black);
-    design::SetColour(palette, QPalette::Highlight, QColor(0, 0, 128));
-    design::SetColour(palette, QPalette::HighlightedText, Qt::white);
-    Grid1->setPalette(palette);
+    QPalette colours = design::OwnPalette(*table);
+    design::SetColour(colours, QPalette::Base, palette::kWhite);
+    design::SetColour(colours, QPalette::Text, palette::kBlack);
+    design::SetColour(colours, QPalette::Highlight, palette::kNavy);
+    design::SetColour(colours, QPalette::HighlightedText, palette::kWhite);
+    table->setPalette(colours);
     grid->copy = [this] { copySelection(); };
 
-    Command1 = new QPushButton(QStringLiteral("C&OPY"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(DesignFont());
-    Command1->setAutoDefault(true);
-    design::SetColours(*Command1, QPalette::Button, design::ButtonFace());
-    access_key::ClickAtOnce(*Command1);
-    connect(Command1, &QPushButton::clicked, this, &FRMREFERENCE::Command1_Click);
+    copyButton = new QPushButton(QStringLiteral("C&OPY"), this);
+    copyButton->setObjectName(QStringLiteral("Command1"));
+    copyButton->setFont(DesignFont());
+    copyButton->setAutoDefault(true);
+    design::SetColours(*copyButton, QPalette::Button, design::ButtonFace());
+    access_key::ClickAtOnce(*copyButton);
+    connect(copyButton, &QPushButton::clicked, this, &FRMREFERENCE::copyTable);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1);
+    buttons->addWidget(copyButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Grid1, 1);
+    layout->addWidget(stateLine);
+    layout->addWidget(table, 1);
     layout->addLayout(buttons);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -171,107 +165,107 @@ FRMREFERENCE::FRMREFERENCE(QWidget* parent) : QWidget(parent) {
 void FRMREFERENCE::showResults(const ShownResults& results) {
     const reference::Reference shown = reference::ReferenceOf(results);
     fill(shown.rows);
-    setLabel(shown.stateLine, kBlue);
+    setStateLine(shown.stateLine, palette::kBlue);
     hasResult = true;
-    Command1->setEnabled(true);
+    copyButton->setEnabled(true);
 }
 
 void FRMREFERENCE::showNoResult() {
-    fill(reference::EmptyRows());
-    setLabel(QLatin1String(reference::kNoResult), kDarkRed);
+    fill(reference::EmptyRows(captions));
+    setStateLine(QLatin1String(reference::kNoResult), palette::kDarkRed);
     hasResult = false;
-    Command1->setEnabled(false);
+    copyButton->setEnabled(false);
 }
 
 void FRMREFERENCE::fill(const std::vector<reference::Row>& rows) {
     // The cells are made once and only their texts change: a result follows every CALCULATE.
-    Grid1->clearSelection();
+    table->clearSelection();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList cells = rows[static_cast<std::size_t>(r)].cells();
         for (int c = 0; c < kColumnCount; ++c) {
-            QTableWidgetItem* item = Grid1->item(r, c);
+            QTableWidgetItem* item = table->item(r, c);
             if (!item) {
                 item = Cell(QString());
                 if (c == kStandardColumn) {
-                    item->setForeground(kBlue);
+                    item->setForeground(palette::kBlue);
                 }
-                Grid1->setItem(r, c, item);
+                table->setItem(r, c, item);
             }
             item->setText(cells[c]);
             if (c == kSatsteamColumn) {
                 // As the main window marks its results.
-                item->setData(Qt::BackgroundRole,
-                              cells[c].isEmpty() ? QVariant() : QVariant(QBrush(kResultCyan)));
+                item->setData(Qt::BackgroundRole, cells[c].isEmpty()
+                                                      ? QVariant()
+                                                      : QVariant(QBrush(palette::kLightCyan)));
             }
         }
-        if (QTableWidgetItem* header = Grid1->verticalHeaderItem(r)) {
+        if (QTableWidgetItem* header = table->verticalHeaderItem(r)) {
             header->setText(cells[0]);
         } else {
-            Grid1->setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
+            table->setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
         }
     }
 }
 
-void FRMREFERENCE::setLabel(const QString& text, const QColor& colour) {
-    Label1->setText(text);
-    design::SetColours(*Label1, QPalette::Window, QColor(), QPalette::WindowText, colour);
+void FRMREFERENCE::setStateLine(const QString& text, const QColor& colour) {
+    stateLine->setText(text);
+    design::SetColours(*stateLine, QPalette::Window, QColor(), QPalette::WindowText, colour);
 }
 
 void FRMREFERENCE::fitToTable() {
     // Each column as wide as the widest text it can hold, so that no result changes the size.
-    const QFontMetrics cells(Grid1->font());
-    const QFontMetrics titles(Grid1->horizontalHeader()->font());
-    const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Grid1);
+    const QFontMetrics cells(table->font());
+    const QFontMetrics titles(table->horizontalHeader()->font());
+    const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
     for (int c = 0; c < kColumnCount; ++c) {
         int width = titles.horizontalAdvance(QLatin1String(reference::kHeader[c])) + headerMargin;
-        for (const QString& text : reference::WidestTexts(static_cast<std::size_t>(c))) {
+        for (const QString& text : reference::WidestTexts(static_cast<std::size_t>(c), captions)) {
             width = std::max(width, cells.horizontalAdvance(text));
         }
-        Grid1->setColumnWidth(c, width + 2 * cells.averageCharWidth());
+        table->setColumnWidth(c, width + 2 * cells.averageCharWidth());
     }
-    Label1->setMinimumWidth(Grid1->sizeHint().width());
+    stateLine->setMinimumWidth(table->sizeHint().width());
 
     QSize wanted = layout()->sizeHint();
-    if (const QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+    const QScreen* screen = this->screen();
+    const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+    if (wanted.height() > room.height() || wanted.width() > room.width()) {
+        // The rows scroll, and their scroll bar takes its width beside the columns; the
+        // user may make the window as large as the screen lets it be.
         if (wanted.height() > room.height()) {
-            // The rows scroll, and their scroll bar takes its width beside the columns.
-            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid1);
+            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
         }
-        wanted = wanted.boundedTo(room);
+        resize(wanted.boundedTo(room));
+        return;
     }
-    resize(wanted);
+    // All of it in view: a larger window would only add empty space, so it keeps its size,
+    // without a maximise button, and a window manager draws no resize handle along its foot.
+    setFixedSize(wanted);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-void FRMREFERENCE::placeBeside(const QWidget& mainWindow) {
+void FRMREFERENCE::placeBeside(const QWidget& mainWindow, const QRect& controls) {
     const QScreen* screen = mainWindow.screen();
     if (!screen) {
         return;
     }
     const QRect room = screen->availableGeometry();
-    // The main window's controls lie at the top left of its client area, below its menu bar.
-    QPoint client = mainWindow.mapToGlobal(QPoint(0, 0));
-    if (const auto* main = qobject_cast<const QMainWindow*>(&mainWindow);
-        main && main->centralWidget()) {
-        client = main->centralWidget()->mapToGlobal(QPoint(0, 0));
-    }
-    const int besideControls =
-        client.x() + design::Twips(mainWindow, main_layout::kClientWidth) + 8;
+    const int besideControls = controls.x() + controls.width() + 8;
     const int x =
         std::clamp(besideControls, room.left(),
                    std::max(room.left(), room.right() + 1 - width() - kFrameAllowance.width()));
     const int y =
-        std::clamp(client.y(), room.top(),
+        std::clamp(controls.y(), room.top(),
                    std::max(room.top(), room.bottom() + 1 - height() - kFrameAllowance.height()));
     move(x, y);
 }
 
 QString FRMREFERENCE::tableText() const {
     std::vector<QStringList> lines{Titles()};
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
+    for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < kColumnCount; ++c) {
-            const QTableWidgetItem* item = Grid1->item(r, c);
+            const QTableWidgetItem* item = table->item(r, c);
             cells << (item ? item->text() : QString());
         }
         lines.push_back(cells);
@@ -279,19 +273,19 @@ QString FRMREFERENCE::tableText() const {
     return reference::TabSeparated(lines);
 }
 
-void FRMREFERENCE::Command1_Click() { QApplication::clipboard()->setText(tableText()); }
+void FRMREFERENCE::copyTable() { QApplication::clipboard()->setText(tableText()); }
 
 void FRMREFERENCE::copySelection() {
     if (!hasResult) {
         return;
     }
-    const QList<QTableWidgetSelectionRange> ranges = Grid1->selectedRanges();
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     if (ranges.isEmpty()) {
-        Command1_Click(); // nothing selected: the whole table
+        copyTable(); // nothing selected: the whole table
         return;
     }
     // The cells selected, in the rectangle that holds them all; others there stay empty.
-    int top = Grid1->rowCount(), bottom = -1, left = kColumnCount, right = -1;
+    int top = table->rowCount(), bottom = -1, left = kColumnCount, right = -1;
     for (const QTableWidgetSelectionRange& range : ranges) {
         top = std::min(top, range.topRow());
         bottom = std::max(bottom, range.bottomRow());
@@ -302,7 +296,7 @@ void FRMREFERENCE::copySelection() {
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c) {
-            const QTableWidgetItem* item = Grid1->item(r, c);
+            const QTableWidgetItem* item = table->item(r, c);
             cells << (item && item->isSelected() ? item->text() : QString());
         }
         lines.push_back(cells);
