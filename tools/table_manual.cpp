@@ -288,6 +288,10 @@ int main(int argc, char* argv[]) {
     }
     std::ostringstream page;
     for (std::string line; std::getline(in, line);) {
+        // The template's comments tell how it is filled; the page begins with its title.
+        if (line.starts_with(".\\\"")) {
+            continue;
+        }
         page << Filled(line, argv[2], argv[3]) << '\n';
     }
     std::ofstream out(argv[4], std::ios::binary);
