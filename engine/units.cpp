@@ -201,6 +201,20 @@ double KelvinOf(double value, TempScale scale) {
     return (value - 32.0) / 1.8 + 273.15;
 }
 
+double DegFOf(double value, TempScale scale) {
+    switch (scale) {
+    case TempScale::DegC:
+        return value * 1.8 + 32.0;
+    case TempScale::DegK:
+        return (value - 273.15) * 1.8 + 32.0;
+    case TempScale::DegR:
+        return value - 459.67;
+    case TempScale::DegF:
+        break;
+    }
+    return value;
+}
+
 double Deviation(Quantity quantity, double correlation, double standard) {
     if (quantity == Quantity::Temperature) {
         return correlation - standard;

@@ -105,6 +105,10 @@ double FromStandardUnit(double value, Quantity quantity, UnitSystem system);
 /// A temperature [K] of one given in `scale`, exactly (K = C + 273.15, R = F + 459.67).
 double KelvinOf(double value, TempScale scale);
 
+/// A temperature [deg F] of one given in `scale`, exactly, unrounded: not as the window reads
+/// deg K and deg R (C + 273, F + 460), which ToDegF does.
+double DegFOf(double value, TempScale scale);
+
 /// The deviation of a correlation's value from the standard's, both in one unit: per cent of
 /// the standard's value, and for a Temperature the difference. The values compared are those
 /// shown in the units chosen (the correlations' MKS singles, made with their own MKS factors,

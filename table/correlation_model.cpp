@@ -113,12 +113,9 @@ steam::Entry CorrelationEntry(const Request& request, double value, Reading read
     using Kind = steam::Entry::Kind;
     if (!request.pressure) {
         const bool exact = reading == Reading::Exact || request.units == UnitSystem::SI;
-        if (exact && request.scale == TempScale::DegK) {
-            return {Kind::Temperature, (value - 273.15) * 1.8 + 32.0, TempScale::DegF,
+        if (exact && (request.scale == TempScale::DegK || request.scale == TempScale::DegR)) {
+            return {Kind::Temperature, steam::DegFOf(value, request.scale), TempScale::DegF,
                     UnitSystem::FPS};
-        }
-        if (exact && request.scale == TempScale::DegR) {
-            return {Kind::Temperature, value - 459.67, TempScale::DegF, UnitSystem::FPS};
         }
         return {Kind::Temperature, value, request.scale, UnitSystem::FPS};
     }

@@ -31,8 +31,7 @@ double DeviationOf(const steam::LineQuantity& compared, const steam::Calculation
                    UnitSystem units, const if97::SaturatedState& state) {
     switch (compared.quantity) {
     case steam::Quantity::Temperature:
-        return steam::Deviation(compared.quantity,
-                                (static_cast<double>(fit.tempF) - 32.0) / 1.8 + 273.15,
+        return steam::Deviation(compared.quantity, steam::KelvinOf(fit.tempF, TempScale::DegF),
                                 state.temperature);
     case steam::Quantity::Pressure:
         return steam::Deviation(compared.quantity, fit.psia * steam::kMpaPerPsia, state.pressure);
