@@ -4,6 +4,8 @@
 // and how it reads, on screen and to a screen reader.
 #include "engine/if97.hpp"
 #include "engine/saturation.hpp"
+#include "ui/auxiliary/reference_rows.hpp"
+#include "ui/common/shown_results.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
 
@@ -339,6 +341,30 @@ private slots:
                      qPrintable(text + u' ' + cell(0, 4)));
             QCOMPARE(rowCells(1).mid(1),
                      (QStringList{"Cu.M / Kg", box(2)->text(), "0.00104345546", "0.885"}));
+        }
+    }
+
+    // The main window can show results with the computed box emptied (the change rules run
+    // nested in CALCULATE's writes): that row then has no satsteam value, and no deviation.
+    void noDeviationBesideAnEmptyBox() {
+        for (const steam::Entry::Kind entered :
+             {steam::Entry::Kind::Temperature, steam::Entry::Kind::Pressure}) {
+            satsteam::ShownResults results{};
+            results.entered = entered;
+            results.value = 212.0;
+            results.scale = steam::TempScale::DegF;
+            results.system = steam::UnitSystem::MKS;
+            results.tempF = 212.0f;
+            results.psia = steam::SatPressure(212.0f);
+            const bool fromTemperature = entered == steam::Entry::Kind::Temperature;
+            results.computed = {
+                fromTemperature ? QStringLiteral("PRESSURE") : QStringLiteral("TEMPERATURE"),
+                QString(),
+                fromTemperature ? QStringLiteral("Kgf / SQ.Cm abs") : QStringLiteral("deg C")};
+            const satsteam::reference::Row& first =
+                satsteam::reference::ReferenceOf(results).rows.front();
+            QVERIFY(!first.standard.isEmpty());
+            QCOMPARE(first.deviation, QString());
         }
     }
 

@@ -128,8 +128,10 @@ std::vector<Row> Rows(const ShownResults& results,
     // A pressure is compared in MPa, the correlations' psia single against the standard: the
     // correlations' MKS unit (psia / 14.7) is not the standard's kgf/cm2, and compared as
     // shown the two would differ by some 3 % on units alone.
+    // A result the main window no longer shows has no deviation, as with every other row.
     const QString computedDeviation =
-        fromTemperature
+        box.text.isEmpty() ? QString()
+        : fromTemperature
             ? Deviation(Quantity::Pressure, static_cast<double>(results.psia) * steam::kMpaPerPsia,
                         inStandardUnit(computed), box.unit)
             : Deviation(box, computed.quantity, computedValue);
