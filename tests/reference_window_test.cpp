@@ -361,8 +361,8 @@ private slots:
                 fromTemperature ? QStringLiteral("PRESSURE") : QStringLiteral("TEMPERATURE"),
                 QString(),
                 fromTemperature ? QStringLiteral("Kgf / SQ.Cm abs") : QStringLiteral("deg C")};
-            const satsteam::reference::Row& first =
-                satsteam::reference::ReferenceOf(results).rows.front();
+            const satsteam::reference::Reference shown = satsteam::reference::ReferenceOf(results);
+            const satsteam::reference::Row& first = shown.rows.front();
             QVERIFY(!first.standard.isEmpty());
             QCOMPARE(first.deviation, QString());
         }
