@@ -1,4 +1,5 @@
 #include "engine/line_quantities.hpp"
+#include "engine/state_quantities.hpp"
 
 #include <limits>
 
@@ -37,6 +38,10 @@ double StandardValue(const if97::SaturatedState& state, const if97::Mixture* mix
         break;
     }
     return kNone;
+}
+
+std::string_view StatePhaseWord(std::size_t phase) {
+    return if97::PhaseName(static_cast<if97::StatePhase>(phase));
 }
 
 } // namespace steam

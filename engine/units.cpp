@@ -249,6 +249,56 @@ double DegFOf(double value, TempScale scale) {
     return value;
 }
 
+double TemperatureIn(double kelvin, TempScale scale) {
+    switch (scale) {
+    case TempScale::DegC:
+        return FromStandardUnit(kelvin, Quantity::Temperature, UnitSystem::SI);
+    case TempScale::DegK:
+        return kelvin;
+    case TempScale::DegR:
+        return kelvin * 1.8;
+    case TempScale::DegF:
+        break;
+    }
+    return FromStandardUnit(kelvin, Quantity::Temperature, UnitSystem::FPS);
+}
+
+double InUnits(double value, Quantity quantity, const Units& units) {
+    switch (quantity) {
+    case Quantity::Temperature:
+        return TemperatureIn(value, units.scale);
+    case Quantity::Pressure:
+        return PressureInUnit(value, units.pressure);
+    default:
+        break;
+    }
+    return FromStandardUnit(value, quantity, units.system);
+}
+
+double FromUnits(double value, Quantity quantity, const Units& units) {
+    switch (quantity) {
+    case Quantity::Temperature:
+        return KelvinOf(value, units.scale);
+    case Quantity::Pressure:
+        return MpaOf(value, units.pressure);
+    default:
+        break;
+    }
+    return ToStandardUnit(value, quantity, units.system);
+}
+
+const char* UnitTextIn(Quantity quantity, const Units& units) {
+    switch (quantity) {
+    case Quantity::Temperature:
+        return ScaleText(units.scale);
+    case Quantity::Pressure:
+        return PressureUnitText(units.pressure);
+    default:
+        break;
+    }
+    return UnitText(quantity, units.system);
+}
+
 double Deviation(Quantity quantity, double correlation, double standard) {
     if (quantity == Quantity::Temperature) {
         return correlation - standard;

@@ -109,6 +109,13 @@ double MpaPerUnit(PressureUnit unit);
 /// `pressure` [MPa] in `unit`: MpaOf's inverse, a gauge unit's atmosphere taken off first.
 double PressureInUnit(double pressure, PressureUnit unit);
 
+/// Every pressure unit, in the order in which a choice of them is offered: the absolute
+/// ones from the smallest, then the gauge and the mercury units.
+constexpr PressureUnit kPressureUnits[] = {
+    PressureUnit::Kpa,  PressureUnit::Bar,    PressureUnit::Mpa,
+    PressureUnit::Psia, PressureUnit::KgfCm2, PressureUnit::Psig,
+    PressureUnit::Barg, PressureUnit::InHg,   PressureUnit::MmHg};
+
 /// A pressure [psia] of `value` given in `unit`, exactly, rounded once; of a gauge unit
 /// with the standard atmosphere in psia added, rounded once more.
 double PsiaOf(double value, PressureUnit unit);
@@ -136,6 +143,30 @@ double KelvinOf(double value, TempScale scale);
 /// A temperature [deg F] of one given in `scale`, exactly, unrounded: not as the window reads
 /// deg K and deg R (C + 273, F + 460), which ToDegF does.
 double DegFOf(double value, TempScale scale);
+
+/// `kelvin` in `scale`: KelvinOf's inverse (F = 1.8 (K - 273.15) + 32, C = K - 273.15,
+/// R = 1.8 K), each as FromStandardUnit converts to deg F and deg C.
+double TemperatureIn(double kelvin, TempScale scale);
+
+/// The units in which states are given and shown: the unit system of every quantity, but
+/// temperatures in their own scale and pressures in their own unit.
+struct Units {
+    UnitSystem system = UnitSystem::SI;
+    TempScale scale = TempScale::DegC;
+    PressureUnit pressure = PressureUnit::Kpa;
+};
+
+/// `value`, in the standard's own unit of `quantity` (as FromStandardUnit takes it), in
+/// `units`: a temperature in units.scale, a pressure in units.pressure, the rest by
+/// units.system.
+double InUnits(double value, Quantity quantity, const Units& units);
+
+/// `value`, given in `units`, in the standard's own unit of `quantity`: InUnits's inverse.
+double FromUnits(double value, Quantity quantity, const Units& units);
+
+/// The unit of `quantity` in `units` as satsteam-table writes it: "degC", "psig", "kJ/kg",
+/// "-" for a ratio.
+const char* UnitTextIn(Quantity quantity, const Units& units);
 
 /// The deviation of a correlation's value from the standard's, both in one unit: per cent of
 /// the standard's value, and for a Temperature the difference. The values compared are those

@@ -95,10 +95,6 @@ std::string KeysNeeding(std::span<const Group> groups, Needs needs) {
 
 } // namespace
 
-std::string_view PhaseWord(std::size_t phase) {
-    return steam::if97::PhaseName(static_cast<steam::if97::StatePhase>(phase));
-}
-
 bool Holds(const TableKind& kind, Group group) { return WhyNot(kind, group).empty(); }
 
 std::string WhyNot(const TableKind& kind, Group group) {

@@ -7,6 +7,7 @@
 
 #include "engine/if97_state.hpp"
 #include "engine/line_quantities.hpp"
+#include "engine/state_quantities.hpp"
 
 #include <algorithm>
 #include <array>
@@ -51,9 +52,6 @@ struct GroupText {
 
 /// By Group.
 extern const std::array<GroupText, 8> kGroups;
-
-/// The name of a state's phase, by its steam::if97::StatePhase, as the engine writes it.
-std::string_view PhaseWord(std::size_t phase);
 
 struct Column {
     std::string_view key;
@@ -115,51 +113,8 @@ inline constexpr std::array<MixtureColumn, 6> kMixtureColumns{{
     {"u", steam::Quantity::Enthalpy, Group::StandardMixture, &steam::if97::Mixture::internalEnergy},
 }};
 
-// The columns of a state, beside where the engine's State keeps each.
-using steam::if97::State;
-
-template <double State::*field> double OfState(const State& state) { return state.*field; }
-
-// A quantity that not every state has: empty where it has none.
-template <std::optional<double> State::*field> double OfStateIfGiven(const State& state) {
-    return (state.*field).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-inline double RegionOf(const State& state) { return static_cast<double>(state.region); }
-inline double PhaseOf(const State& state) { return static_cast<double>(state.phase); }
-
-inline constexpr std::size_t kPhases =
-    static_cast<std::size_t>(steam::if97::StatePhase::TwoPhase) + 1;
-
-struct StateColumn {
-    std::string_view key;
-    steam::Quantity quantity;
-    double (*of)(const State& state);
-    std::string_view (*word)(std::size_t value) = nullptr;
-    std::size_t words = 0;
-};
-
-inline constexpr std::array<StateColumn, 16> kStateColumns{{
-    {"T", steam::Quantity::Temperature, OfState<&State::temperature>},
-    {"P", steam::Quantity::Pressure, OfState<&State::pressure>},
-    {"region", steam::Quantity::Ratio, RegionOf},
-    {"phase", steam::Quantity::Ratio, PhaseOf, PhaseWord, kPhases},
-    {"x", steam::Quantity::Ratio, OfStateIfGiven<&State::quality>},
-    {"v", steam::Quantity::Volume, OfState<&State::specificVolume>},
-    {"rho", steam::Quantity::Density, OfState<&State::density>},
-    {"h", steam::Quantity::Enthalpy, OfState<&State::enthalpy>},
-    {"s", steam::Quantity::Entropy, OfState<&State::entropy>},
-    {"u", steam::Quantity::Enthalpy, OfState<&State::internalEnergy>},
-    {"cp", steam::Quantity::SpecificHeat, OfStateIfGiven<&State::isobaricHeatCapacity>},
-    {"cv", steam::Quantity::SpecificHeat, OfStateIfGiven<&State::isochoricHeatCapacity>},
-    {"w", steam::Quantity::Speed, OfStateIfGiven<&State::speedOfSound>},
-    {"mu", steam::Quantity::Viscosity, OfStateIfGiven<&State::viscosity>},
-    {"k", steam::Quantity::Conductivity, OfStateIfGiven<&State::thermalConductivity>},
-    {"Pr", steam::Quantity::Ratio, OfStateIfGiven<&State::prandtlNumber>},
-}};
-
-constexpr std::size_t kColumnCount =
-    steam::kLineQuantities.size() + kMixtureColumns.size() + kStateColumns.size() + kDeviated;
+constexpr std::size_t kColumnCount = steam::kLineQuantities.size() + kMixtureColumns.size() +
+                                     steam::kStateQuantities.size() + kDeviated;
 
 } // namespace detail
 
@@ -179,7 +134,7 @@ inline constexpr std::array kColumns = [] {
         columns[c++] = {mixed.key, mixed.quantity, mixed.group, kLineQuantities.size(),
                         steam::OfMixture(mixed.field)};
     }
-    for (const detail::StateColumn& state : detail::kStateColumns) {
+    for (const steam::StateQuantity& state : steam::kStateQuantities) {
         columns[c++] = {state.key, state.quantity, Group::State, kLineQuantities.size(),
                         {},        state.of,       state.word,   state.words};
     }

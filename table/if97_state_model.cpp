@@ -37,17 +37,7 @@ const Pair& PairOf(const Request& request) {
 
 // The standard's input of `value` of `quantity`, read exactly.
 double StandardInput(const Request& request, Quantity quantity, double value) {
-    switch (quantity) {
-    case Quantity::Temperature:
-        return steam::KelvinOf(value, request.scale);
-    case Quantity::Pressure:
-        return steam::MpaOf(value, request.pressureUnit);
-    case Quantity::Ratio:
-        return value;
-    default:
-        break;
-    }
-    return steam::ToStandardUnit(value, quantity, request.units);
+    return steam::FromUnits(value, quantity, {request.units, request.scale, request.pressureUnit});
 }
 
 // The state's column of a quantity that a pair gives: "T", "P", "h", "s" or "x".

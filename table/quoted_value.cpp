@@ -1,8 +1,13 @@
 #include "table/quoted_value.hpp"
 
-#include "table/strict_number.hpp"
+#include "engine/strict_number.hpp"
 
 namespace satsteam::table {
+
+using steam::ReadStrict;
+using steam::StrictNumber;
+using steam::Trimmed;
+
 namespace {
 
 // One code point of UTF-8 at the start of `text`: its length in bytes (0 when the bytes

@@ -1,12 +1,12 @@
 #include "table/table.hpp"
 
+#include "engine/strict_number.hpp"
 #include "table/command_line.hpp"
 #include "table/input_lines.hpp"
 #include "table/model.hpp"
 #include "table/options.hpp"
 #include "table/output.hpp"
 #include "table/quoted_value.hpp"
-#include "table/strict_number.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,11 @@
 #include <vector>
 
 namespace satsteam::table {
+
+using steam::ReadStrict;
+using steam::StrictNumber;
+using steam::Trimmed;
+
 namespace {
 
 // More rows than this are a typing error rather than a table.

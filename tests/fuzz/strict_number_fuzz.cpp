@@ -4,8 +4,8 @@
 // NaNs and hexadecimal numbers). A number then reads as strtod reads it, bit for bit (one
 // below the smallest double as a zero of its sign), or is too large exactly when strtod
 // overflows.
+#include "engine/strict_number.hpp"
 #include "fuzz_check.hpp"
-#include "table/strict_number.hpp"
 
 #include <bit>
 #include <cmath>
@@ -15,9 +15,9 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using satsteam::table::StrictNumber;
+    using steam::StrictNumber;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const StrictNumber read = satsteam::table::ReadStrict(text);
+    const StrictNumber read = steam::ReadStrict(text);
 
     const std::size_t first = text.find_first_not_of(" \t");
     const std::string number =

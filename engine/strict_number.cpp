@@ -1,11 +1,11 @@
-#include "table/strict_number.hpp"
+#include "engine/strict_number.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
 
-namespace satsteam::table {
+namespace steam {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -96,4 +96,4 @@ StrictNumber ReadStrict(std::string_view text, char decimalMark) {
     return {StrictNumber::Kind::Number, value};
 }
 
-} // namespace satsteam::table
+} // namespace steam

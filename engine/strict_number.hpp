@@ -1,9 +1,10 @@
-// How satsteam-table reads a number's text: strictly, the whole text or nothing.
+// How satsteam-table and the state window read a number's text: strictly, the whole text
+// or nothing.
 #pragma once
 
 #include <string_view>
 
-namespace satsteam::table {
+namespace steam {
 
 /// `text` without the blanks and tabs around it.
 std::string_view Trimmed(std::string_view text);
@@ -26,4 +27,4 @@ struct StrictNumber {
 /// Reads `text` strictly, with `decimalMark` ('.' or ',') as its decimal mark.
 StrictNumber ReadStrict(std::string_view text, char decimalMark = '.');
 
-} // namespace satsteam::table
+} // namespace steam
