@@ -5,11 +5,13 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the program needs, for run.sh and test.sh alike: the compiler
-# and build tools, the toolkit, Liberation Sans, the stand-in for the windows' design face
+# and build tools, the toolkit with its Charts and SVG modules (the state window's charts,
+# saved as PNG or SVG), Liberation Sans, the stand-in for the windows' design face
 # "MS Sans Serif", CLI11, which reads satsteam-table's command line, libxcb, with which the
 # program tries the X display before the toolkit does, and pkgconf, which finds libxcb (and
 # with which, among the tests, a second consumer finds the engine).
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev libxcb1-dev pkgconf)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation2
+    libcli11-dev libxcb1-dev pkgconf)
 
 # What only test.sh needs besides:
 # - the test and benchmark libraries, and the style checker;
@@ -23,7 +25,6 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation2 libcli11-dev libxc
 # - the validators of the desktop entry, AppStream metadata and manual page;
 # - dpkg-shlibdeps and file, with which cpack finds the Debian packages' dependencies; man,
 #   which must find the manual page; and xdotool, which sees the packaged program's window;
-# - Qt's SVG module, with which the picture generator draws the scalable icon;
 # - g++-multilib and GoogleTest's sources, for the engine tests built for 32-bit x86;
 # - lintian and AppStream's catalogue composer, which check the packages as a distribution
 #   would;
@@ -34,7 +35,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool
-    qt6-svg-dev g++-multilib googletest lintian appstream-compose
+    g++-multilib googletest lintian appstream-compose
     python3-pyatspi at-spi2-core dbus-daemon)
 
 fail() {
