@@ -570,7 +570,7 @@ private slots:
     void exitUnloadsEveryWindowAndShowsTheFarewell_data() {
         QTest::addColumn<Exit>("how");
         QTest::addColumn<HelpState>("help");
-        QTest::addColumn<bool>("othersOpen"); // accuracy and about
+        QTest::addColumn<bool>("othersOpen"); // accuracy, about and state
         QTest::newRow("button, nothing opened") << Exit::Button << HelpState::NotLoaded << false;
         QTest::newRow("button, help hidden") << Exit::Button << HelpState::Hidden << false;
         QTest::newRow("menu item, help hidden, others open")
@@ -596,11 +596,13 @@ private slots:
             activateMain();
             open("MNUABOUT", "FRMABOUTME");
             activateMain();
+            open("MNUSTATE", "FRMSTATE");
+            activateMain();
         }
 
         QWidget* farewell = exitToFarewell(how);
         QVERIFY(farewell);
-        for (const char* name : {"FRMHELP", "FRMACCURACY", "FRMABOUTME"}) {
+        for (const char* name : {"FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMSTATE"}) {
             QVERIFY2(Forms(QLatin1String(name)).isEmpty(), name);
         }
         QTRY_VERIFY(window.isNull()); // unloaded once EXIT had returned

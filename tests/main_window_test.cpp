@@ -323,7 +323,7 @@ private slots:
     }
 
     void menusHaveTheirCaptionsAndShortcuts() {
-        const std::array<std::tuple<const char*, const char*, QKeySequence>, 7> items{{
+        const std::array<std::tuple<const char*, const char*, QKeySequence>, 8> items{{
             {"MNUFPS", "&FPS", QKeySequence(QStringLiteral("Ctrl+F"))},
             {"MNUMKS", "&MKS", QKeySequence(QStringLiteral("Ctrl+M"))},
             {"MNUEXIT", "E&XIT", QKeySequence(QStringLiteral("Ctrl+X"))},
@@ -331,6 +331,7 @@ private slots:
             {"MNUHELP", "&HELP", QKeySequence()},
             {"MNUABOUT", "A&BOUT", QKeySequence()},
             {"MNUIAPWS", "&IAPWS-IF97", QKeySequence()},
+            {"MNUSTATE", "&STATE", QKeySequence()},
         }};
         for (const auto& [name, caption, shortcut] : items) {
             QAction* item = action(name);
@@ -344,7 +345,8 @@ private slots:
                  (QList<QAction*>{action("MNUFPS"), action("MNUMKS"), action("MNUEXIT")}));
         QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar, (QList<QAction*>{units->menuAction(), action("mnuaccuracy"),
-                                       action("MNUHELP"), action("MNUABOUT"), action("MNUIAPWS")}));
+                                       action("MNUHELP"), action("MNUABOUT"), action("MNUIAPWS"),
+                                       action("MNUSTATE")}));
     }
 
     void controlsOfAContainerDoNotOverlap() {

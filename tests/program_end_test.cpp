@@ -84,6 +84,11 @@ public:
         (void)QTest::qWaitForWindowActive(window);
         QTest::keyClick(window->findChild<QWidget*>(QLatin1String(control)), key);
     }
+    static void clickIn(const char* form, const char* button) {
+        QTest::mouseClick(
+            ui_support::Form(QLatin1String(form))->findChild<QPushButton*>(QLatin1String(button)),
+            Qt::LeftButton);
+    }
     static void rightPressOnFarewell(const char* part) {
         QWidget* farewell = ui_support::Form(QStringLiteral("FRMENDME"));
         QWidget* target = farewell->findChild<QWidget*>(QLatin1String(part));
@@ -141,10 +146,12 @@ std::map<QString, Scenario> MakeScenarios() {
         {QStringLiteral("Ctrl+X with every window open, then EXIT chosen by keyboard"),
          {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.choose("mnuaccuracy"); },
            [](User& u) { u.choose("MNUABOUT"); }, [](User& u) { u.choose("MNUIAPWS"); },
-           ReportWindows(), [](User& u) { u.pressCtrlX(); }, ReportWindows(),
+           [](User& u) { u.choose("MNUSTATE"); }, ReportWindows(),
+           [](User& u) { u.pressCtrlX(); }, ReportWindows(),
            [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
            [](User&) { User::chooseExitInMenuByKeyboard(); }, ReportStillRunning()},
-          QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMREFERENCE FRMWATERANDSTEAM",
+          QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMREFERENCE FRMSTATE "
+                      "FRMWATERANDSTEAM",
                       "windows: FRMENDME", "menu: MNUEND"} +
               kEnded}},
         {QStringLiteral("EXIT, then the farewell window's close box"),
@@ -182,6 +189,10 @@ std::map<QString, Scenario> MakeScenarios() {
          [](User&) { User::pressIn("FRMREFERENCE", "Grid1", Qt::Key_Escape); }},
         {"MNUIAPWS", "FRMREFERENCE", "hidden by its close box",
          [](User&) { User::closeForm("FRMREFERENCE"); }},
+        {"MNUSTATE", "FRMSTATE", "closed by its close box",
+         [](User&) { User::closeForm("FRMSTATE"); }},
+        {"MNUSTATE", "FRMSTATE", "closed by its EXIT",
+         [](User&) { User::clickIn("FRMSTATE", "Command3"); }},
     };
     for (const LastWindow& last : lastWindows) {
         const char* item = last.item;
@@ -251,7 +262,7 @@ bool Shown(const char* form) {
 std::vector<Action> SoakActions() {
     std::vector<Action> actions;
     const auto onMain = [](const User& u) { return u.mainShown(); };
-    for (const char* item : {"MNUHELP", "mnuaccuracy", "MNUABOUT", "MNUIAPWS"}) {
+    for (const char* item : {"MNUHELP", "mnuaccuracy", "MNUABOUT", "MNUIAPWS", "MNUSTATE"}) {
         actions.push_back({QLatin1String(item), onMain, [item](User& u) { u.choose(item); }});
     }
     actions.push_back({"212 and Enter", onMain, [](User& u) { u.typeAndCalculate(); }});
@@ -260,7 +271,8 @@ std::vector<Action> SoakActions() {
     actions.push_back({"Ctrl+F", onMain, [](User& u) { u.pressShortcut(Qt::Key_F); }});
     actions.push_back({"EXIT", onMain, [](User& u) { u.clickExitButton(); }});
     actions.push_back({"main window's close box", onMain, [](User& u) { u.closeMain(); }});
-    for (const char* form : {"FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE", "FRMENDME"}) {
+    for (const char* form :
+         {"FRMHELP", "FRMACCURACY", "FRMABOUTME", "FRMREFERENCE", "FRMSTATE", "FRMENDME"}) {
         actions.push_back({QStringLiteral("%1's close box").arg(QLatin1String(form)),
                            [form](const User&) { return Shown(form); },
                            [form](User&) { User::closeForm(form); }});

@@ -5,6 +5,7 @@
 #include "ui/auxiliary/farewell_window.hpp"
 #include "ui/auxiliary/help_window.hpp"
 #include "ui/auxiliary/reference_window.hpp"
+#include "ui/auxiliary/state_window.hpp"
 #include "ui/common/results_feed.hpp"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ void WindowDirectory::ShowReference(const QWidget& mainWindow, const QRect& cont
     ShowModeless(reference);
 }
 
+void WindowDirectory::ShowState(steam::UnitSystem mainSystem) {
+    ShowModeless(Load<FRMSTATE>(CloseBox::Unloads, mainSystem));
+}
+
 void WindowDirectory::ExitSequence(QWidget& mainWindow) {
     // Ending the program when its last window closes waits for this lock.
     const QEventLoopLocker running;
@@ -80,6 +85,7 @@ void WindowDirectory::ExitSequence(QWidget& mainWindow) {
     Unload<FRMACCURACY>();
     Unload<FRMABOUTME>();
     Unload<FRMREFERENCE>();
+    Unload<FRMSTATE>();
     ShowModeless(Load<FRMENDME>(CloseBox::Unloads));
 }
 

@@ -14,8 +14,9 @@ public:
     void ShowAbout() override;
     void ShowReference(const QWidget& mainWindow, const QRect& controls,
                        const ResultsFeed& results) override;
+    void ShowState(steam::UnitSystem mainSystem) override;
 
-    /// After `mainWindow`, the help, accuracy, about and reference windows go, whatever their
+    /// After `mainWindow`, the help, accuracy, about, reference and state windows go, whatever their
     /// state, and the farewell window shows.
     void ExitSequence(QWidget& mainWindow) override;
 };

@@ -3,6 +3,8 @@
 // the windows that answer (ui/auxiliary's WindowDirectory).
 #pragma once
 
+#include "engine/units.hpp"
+
 class QRect;
 class QWidget;
 
@@ -26,6 +28,10 @@ public:
     /// the screen of `mainWindow`.
     virtual void ShowReference(const QWidget& mainWindow, const QRect& controls,
                                const ResultsFeed& results) = 0;
+
+    /// The same for the state window. Loaded for the first time, it opens on the units of
+    /// `mainSystem`, the main window's, unless it has a choice of its own from before.
+    virtual void ShowState(steam::UnitSystem mainSystem) = 0;
 
     /// EXIT: unloads `mainWindow` (whose command is running, so it goes once that returns)
     /// and every auxiliary window, and shows the farewell window. The program does not end in

@@ -337,6 +337,7 @@ void FRMWATERANDSTEAM::createMenus() {
     MNUHELP = addItem(menuBar(), "MNUHELP", QStringLiteral("&HELP"));
     MNUABOUT = addItem(menuBar(), "MNUABOUT", QStringLiteral("A&BOUT"));
     MNUIAPWS = addItem(menuBar(), "MNUIAPWS", QStringLiteral("&IAPWS-IF97"));
+    MNUSTATE = addItem(menuBar(), "MNUSTATE", QStringLiteral("&STATE"));
 }
 
 void FRMWATERANDSTEAM::connectHandlers() {
@@ -354,6 +355,7 @@ void FRMWATERANDSTEAM::connectHandlers() {
     connect(MNUHELP, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUHELP_Click);
     connect(MNUABOUT, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUABOUT_Click);
     connect(MNUIAPWS, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUIAPWS_Click);
+    connect(MNUSTATE, &QAction::triggered, this, &FRMWATERANDSTEAM::MNUSTATE_Click);
 
     // textChanged comes synchronously inside every write that changes the text, and not at
     // all when the text stays the same: exactly when the change rules must run.
@@ -659,6 +661,10 @@ void FRMWATERANDSTEAM::MNUABOUT_Click() { windows.ShowAbout(); }
 
 void FRMWATERANDSTEAM::MNUIAPWS_Click() {
     windows.ShowReference(*this, controlsOnScreen(), *results);
+}
+
+void FRMWATERANDSTEAM::MNUSTATE_Click() {
+    windows.ShowState(MNUFPS->isChecked() ? UnitSystem::FPS : UnitSystem::MKS);
 }
 
 QRect FRMWATERANDSTEAM::controlsOnScreen() const {

@@ -61,6 +61,7 @@ private:
     void mnuaccuracy_Click();
     void MNUABOUT_Click();
     void MNUIAPWS_Click();
+    void MNUSTATE_Click();
 
     // CALCULATE's private procedures.
     void TempLimitNotice();
@@ -94,6 +95,7 @@ private:
     QAction* MNUHELP = nullptr;
     QAction* MNUABOUT = nullptr;
     QAction* MNUIAPWS = nullptr;
+    QAction* MNUSTATE = nullptr;
 
     // Window state shared by the handlers.
     float TEMP = 0.0f;
