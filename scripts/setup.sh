@@ -29,14 +29,15 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-lib
 # - lintian and AppStream's catalogue composer, which check the packages as a distribution
 #   would;
 # - pyatspi, with the accessibility bus and registry of at-spi2-core and the session bus of
-#   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does.
+#   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does,
+#   and ImageMagick's import, with which it writes the screen to a PNG to be looked at.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool
     g++-multilib googletest lintian appstream-compose
-    python3-pyatspi at-spi2-core dbus-daemon)
+    python3-pyatspi at-spi2-core dbus-daemon imagemagick)
 
 fail() {
     echo "satsteam: $*" >&2
