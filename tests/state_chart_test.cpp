@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSvgRenderer>
@@ -214,11 +215,14 @@ private slots:
         chart.resize(900, 600);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        // The mouse moved there: on X the pointer is moved, and its motion comes back later.
+        // The mouse moved there with no button held, as the view sees it when it tracks the
+        // mouse; sent to the pixel itself, which moving the pointer on a screen of a
+        // fractional scale would round.
         const auto hover = [&](const QPoint& pixel) {
-            const QString before = chart.readout();
-            QTest::mouseMove(view(chart)->viewport(), pixel);
-            static_cast<void>(QTest::qWaitFor([&] { return chart.readout() != before; }, 2000));
+            QWidget* viewport = view(chart)->viewport();
+            QMouseEvent move(QEvent::MouseMove, pixel, viewport->mapToGlobal(pixel), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
         };
         const auto shown = [&](const QString& quantity, const char* unit) {
             const QRegularExpression pattern(QRegularExpression::escape(quantity + " = ") +

@@ -783,6 +783,8 @@ bool StateChart::saveSvg(const QString& path) const {
     picture.setOutputDevice(&file);
     picture.setSize(drawn.size());
     picture.setViewBox(drawn);
+    // Texts in points come out the size they are drawn on the screen.
+    picture.setResolution(view->logicalDpiX());
     picture.setTitle(QStringLiteral("IAPWS-IF97 %1").arg(choice->currentText()));
     QPainter painter;
     if (!painter.begin(&picture)) {
