@@ -1,5 +1,7 @@
-// Reading numbers from entry texts and writing singles into boxes.
+// Reading numbers from entry texts, writing singles into boxes, and giving shown numbers the
+// decimal mark of a spreadsheet's locale.
 #include "ui/common/number_text.hpp"
+#include "ui/common/spreadsheet.hpp"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,25 @@ TEST(SingleText, ReadsBackWithinItsSevenDigits) {
             EXPECT_EQ(SingleText(static_cast<float>(back)), text);
             EXPECT_NEAR(back, v, std::abs(v) * 5e-7) << text.toStdString();
         }
+    }
+}
+
+TEST(SpreadsheetNumber, TakesTheLocalesMarkAndKeepsItsDigits) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case {
+        const char* shown;
+        const char* german; // and unchanged in C
+    };
+    for (const Case& c :
+         {Case{"1.670936E-02", "1,670936E-02"}, Case{"-2.85", "-2,85"},
+          Case{"1193.534", "1193,534"}, // no group separator, German's period among them
+          Case{"212", "212"}, Case{"", ""},
+          // Not numbers: as they are.
+          Case{"NO RESULT", "NO RESULT"}, Case{"-2.85 deg F", "-2.85 deg F"},
+          Case{"Cu.M / Kg", "Cu.M / Kg"}, Case{"1.2.3", "1.2.3"}}) {
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(satsteam::spreadsheet::Number(shown, german).toStdString(), c.german) << c.shown;
+        EXPECT_EQ(satsteam::spreadsheet::Number(shown, QLocale::c()), shown) << c.shown;
     }
 }
 

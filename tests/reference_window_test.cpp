@@ -1,10 +1,12 @@
 // The reference window, driven from the main window as a user drives it: its values against
 // the engine's IAPWS-IF97 at the state the correlations used, converted here from the units'
-// definitions; how it follows the main window; what COPY and Ctrl+C put on the clipboard;
-// and how it reads, on screen and to a screen reader.
+// definitions; how it follows the main window; what COPY and Ctrl+C put on the clipboard
+// for a spreadsheet, in the desktop's locale; and how it reads, on screen and to a screen
+// reader.
 #include "engine/if97.hpp"
 #include "engine/saturation.hpp"
 #include "ui/auxiliary/reference_rows.hpp"
+#include "ui/auxiliary/reference_window.hpp"
 #include "ui/common/shown_results.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui_support.hpp"
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,6 +35,33 @@ namespace {
 
 const QString kNoResult = QStringLiteral("NO RESULT: PRESS CALCULATE IN THE MAIN WINDOW");
 const QString kHeader = QStringLiteral("QUANTITY\tUNIT\tSATSTEAM\tIAPWS-IF97\tDEVIATION %");
+// The copy's columns of numbers: SATSTEAM, IAPWS-IF97, the deviation in per cent and in degrees.
+constexpr int kFirstNumberColumn = 2;
+
+// The default locale, set for a case and put back after it, however the case ends.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before; // made before the constructor's body sets the new one
+};
+
+// `text` with each number cell's period as `mark`, as a spreadsheet in a locale reads it.
+QString WithDecimalMark(const QString& text, QChar mark) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        QStringList cells = line.split(u'\t');
+        for (qsizetype c = kFirstNumberColumn; c < cells.size(); ++c) {
+            cells[c].replace(u'.', mark);
+        }
+        line = cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
 
 // The units of the main window's systems from their definitions, each in IF97's own unit.
 constexpr double kFoot = 0.3048;                                 // m
@@ -450,6 +480,7 @@ private slots:
 
     void copyPutsTheTableOnTheClipboard() {
         QFETCH(QString, how);
+        const DefaultLocale c(QLocale::c());
         calculate(0, QStringLiteral("212"));
         QVERIFY(openReference());
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -464,17 +495,127 @@ private slots:
             copyButton()->setFocus();
             QTest::keyClick(copyButton(), Qt::Key_C, Qt::ControlModifier);
         }
-        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-        QCOMPARE(lines.size(), 27); // the header, 25 rows and the end of the last line
-        QCOMPARE(lines.front(), kHeader);
+        const QString text = QApplication::clipboard()->text();
+        QCOMPARE(text, qobject_cast<satsteam::FRMREFERENCE*>(reference())->tableText());
+        const QStringList lines = text.split(u'\n');
+        // The header, the entered state, 25 rows and the end of the last line.
+        QCOMPARE(lines.size(), 28);
+        QCOMPARE(lines.front(), kHeader + QStringLiteral("\tDEVIATION deg F"));
         QVERIFY(lines.back().isEmpty());
+        // No boiling point among the rows: every deviation is a per cent.
         for (int r = 0; r < 25; ++r) {
-            QCOMPARE(lines[r + 1], rowCells(r).join(u'\t'));
+            QCOMPARE(lines[r + 2], rowCells(r).join(u'\t') + u'\t');
         }
-        QCOMPARE(lines[1].section(u'\t', 0, 2), QStringLiteral("PRESSURE\tpsia\t14.62406"));
+        QCOMPARE(lines[2].section(u'\t', 0, 2), QStringLiteral("PRESSURE\tpsia\t14.62406"));
+    }
+
+    void copyStartsWithTheEnteredStateAndHasBareNumbers_data() {
+        QTest::addColumn<bool>("mks");
+        QTest::addColumn<QString>("scale"); // typed into the main window's scale, if any
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("entered"); // the copy's line after the header
+        QTest::newRow("212 deg F in FPS") << false << "" << 0 << "212"
+                                          << "TEMPERATURE ENTERED\tdeg F\t212\t212.000000\t\t";
+        QTest::newRow("100 deg C in MKS") << true << "" << 0 << "100"
+                                          << "TEMPERATURE ENTERED\tdeg C\t100\t100.000000\t\t";
+        // The window reads deg K as deg C + 273: not the standard's kelvin.
+        QTest::newRow("373 deg K in FPS") << false << "deg K" << 0 << "373"
+                                          << "TEMPERATURE ENTERED\tdeg K\t373\t\t\t";
+        // The standard's input is the correlations' psia single.
+        QTest::newRow("14.7 psia in FPS") << false << "" << 1 << "14.7"
+                                          << "PRESSURE ENTERED\tpsia\t14.7\t14.6999998\t\t";
+        // The correlations' MKS pressure, psia / 14.7, is not the standard's kgf/cm2.
+        QTest::newRow("10 in MKS") << true << "" << 1 << "10"
+                                   << "PRESSURE ENTERED\tKgf / SQ.Cm abs\t10\t\t\t";
+    }
+
+    void copyStartsWithTheEnteredStateAndHasBareNumbers() {
+        QFETCH(bool, mks);
+        QFETCH(QString, scale);
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, entered);
+        const DefaultLocale c(QLocale::c());
+        if (mks) {
+            chooseMks();
+        }
+        if (!scale.isEmpty()) {
+            auto* combo = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo, scale);
+        }
+        calculate(entry, text);
+        QVERIFY(openReference());
+        QTest::mouseClick(copyButton(), Qt::LeftButton);
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 28);
+        const QString degrees = mks ? QStringLiteral("deg C") : QStringLiteral("deg F");
+        QCOMPARE(lines[0], kHeader + QStringLiteral("\tDEVIATION ") + degrees);
+        QCOMPARE(lines[1], entered);
+
+        static const QRegularExpression bare(
+            QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)(E[-+][0-9]+)?$"));
+        for (int r = 0; r < 25; ++r) {
+            const QStringList cells = lines[r + 2].split(u'\t');
+            QCOMPARE(cells.size(), 6);
+            for (int c = kFirstNumberColumn; c < 6; ++c) {
+                QVERIFY2(cells[c].isEmpty() || bare.match(cells[c]).hasMatch(),
+                         qPrintable(lines[r + 2]));
+            }
+            // A boiling point's deviation in degrees, the rest in per cent.
+            const bool boilingPoint = r == 0 && entry == 1;
+            QString shown = cell(r, 4);
+            QVERIFY(!boilingPoint || shown.endsWith(u' ' + degrees));
+            if (boilingPoint) {
+                shown.chop(degrees.size() + 1);
+                QVERIFY(!shown.isEmpty());
+            }
+            QCOMPARE(cells[4], boilingPoint ? QString() : shown);
+            QCOMPARE(cells[5], boilingPoint ? shown : QString());
+        }
+    }
+
+    // A spreadsheet reads a number by the decimal mark of its locale, the desktop's: the
+    // copy gives it that mark, the digits unchanged and no group separators (German groups
+    // by the period that the other locales take as the decimal mark).
+    void copyTakesTheLocalesDecimalMark_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QChar>("mark");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.');
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QChar(u',');
+    }
+
+    void copyTakesTheLocalesDecimalMark() {
+        QFETCH(QLocale, locale);
+        QFETCH(QChar, mark);
+        calculate(1, QStringLiteral("14.7"));
+        QVERIFY(openReference());
+        auto* shown = qobject_cast<satsteam::FRMREFERENCE*>(reference());
+        QString periods;
+        {
+            const DefaultLocale c(QLocale::c());
+            periods = shown->tableText();
+        }
+        const DefaultLocale desktop(locale);
+        QTest::mouseClick(copyButton(), Qt::LeftButton);
+        const QString text = QApplication::clipboard()->text();
+        QCOMPARE(text, WithDecimalMark(periods, mark));
+        QCOMPARE(
+            text.section(u'\n', 1, 1),
+            QStringLiteral("PRESSURE ENTERED\tpsia\t14.7\t14.6999998\t\t").replace(u'.', mark));
+
+        // A selection too: the standard's boiling point and its deviation, bare.
+        grid()->setCurrentCell(0, 3);
+        QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString(cell(0, 3) + u'\t' + cell(0, 4).section(u' ', 0, 0) + u'\n')
+                     .replace(u'.', mark));
     }
 
     void selectedCellsAreCopied() {
+        const DefaultLocale c(QLocale::c());
         calculate(0, QStringLiteral("212"));
         QVERIFY(openReference());
         // By the keyboard: from SATSTEAM of the first property, one down and one right.

@@ -4,10 +4,12 @@
 #include "engine/line_quantities.hpp"
 #include "engine/units.hpp"
 #include "ui/common/number_text.hpp"
+#include "ui/common/spreadsheet.hpp"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace satsteam::reference {
 namespace {
@@ -38,6 +40,9 @@ constexpr std::array<StandardRow, kLineQuantities.size() - steam::kFirstStandard
         {"wg", "SAT. VAPOR SPEED OF SOUND"},
         {"sigma", "SURFACE TENSION"},
     }};
+
+constexpr const char* kTemperatureEntered = "TEMPERATURE ENTERED";
+constexpr const char* kPressureEntered = "PRESSURE ENTERED";
 
 const LineQuantity& Of(std::string_view key) { return kLineQuantities[LineQuantityIndex(key)]; }
 
@@ -78,20 +83,16 @@ QString StandardText(double value) {
 }
 
 // A correlation's value against the standard's in the same unit: per cent of it, or for a
-// boiling point the difference in the degrees of `unit`; empty where there is none.
-QString Deviation(Quantity quantity, double correlation, double standard, const QString& unit) {
+// boiling point the difference in degrees; empty where there is none.
+QString DeviationText(Quantity quantity, double correlation, double standard) {
     const double deviation = steam::Deviation(quantity, correlation, standard);
-    if (!std::isfinite(deviation)) {
-        return {};
-    }
-    const QString number = Significant(deviation, 3);
-    return quantity == Quantity::Temperature ? number + u' ' + unit : number;
+    return std::isfinite(deviation) ? Significant(deviation, 3) : QString();
 }
 
 // The same for a result as its box shows it, in the units shown.
-QString Deviation(const ShownResults::Box& shown, Quantity quantity, double standard) {
+QString DeviationText(const ShownResults::Box& shown, Quantity quantity, double standard) {
     return shown.text.isEmpty() ? QString()
-                                : Deviation(quantity, ReadNumber(shown.text), standard, shown.unit);
+                                : DeviationText(quantity, ReadNumber(shown.text), standard);
 }
 
 // The standard's state at the correlations' own input, or none where it has none (the main
@@ -110,8 +111,8 @@ std::optional<if97::SaturatedState> StandardState(const ShownResults& results) {
 
 QString Number(double value) { return QString::number(value, 'G', 9); }
 
-std::vector<Row> Rows(const ShownResults& results,
-                      const std::optional<if97::SaturatedState>& state) {
+std::vector<Row> Rows(const ShownResults& results, const std::optional<if97::SaturatedState>& state,
+                      const QString& degrees) {
     const UnitSystem system = results.system;
     const auto inStandardUnit = [&](const LineQuantity& line) {
         return state ? steam::StandardValue(*state, nullptr, line.standard) : std::nan("");
@@ -131,19 +132,19 @@ std::vector<Row> Rows(const ShownResults& results,
     // A result the main window no longer shows has no deviation, as with every other row.
     const QString computedDeviation =
         box.text.isEmpty() ? QString()
-        : fromTemperature
-            ? Deviation(Quantity::Pressure, static_cast<double>(results.psia) * steam::kMpaPerPsia,
-                        inStandardUnit(computed), box.unit)
-            : Deviation(box, computed.quantity, computedValue);
-    rows.push_back(
-        {Caption(box.caption), box.unit, box.text, StandardText(computedValue), computedDeviation});
+        : fromTemperature  ? DeviationText(Quantity::Pressure,
+                                           static_cast<double>(results.psia) * steam::kMpaPerPsia,
+                                           inStandardUnit(computed))
+                           : DeviationText(box, computed.quantity, computedValue);
+    rows.push_back({Caption(box.caption), box.unit, box.text, StandardText(computedValue),
+                    computedDeviation, fromTemperature ? QString() : degrees});
 
     for (std::size_t k = 0; k < results.properties.size(); ++k) {
         const ShownResults::Box& property = results.properties[k];
         const LineQuantity& line = kLineQuantities[steam::kFirstProperty + k];
         const double value = standard(line);
         rows.push_back({Caption(property.caption), property.unit, property.text,
-                        StandardText(value), Deviation(property, line.quantity, value)});
+                        StandardText(value), DeviationText(property, line.quantity, value)});
     }
 
     for (const StandardRow& row : kStandardRows) {
@@ -154,11 +155,34 @@ std::vector<Row> Rows(const ShownResults& results,
     return rows;
 }
 
-QString StateLine(const ShownResults& results, const std::optional<if97::SaturatedState>& state) {
+// What was entered, and the standard's input in the same unit where the unit is the
+// standard's too: not the window's deg K and deg R, which it reads as deg C + 273 and
+// deg F + 460, nor the correlations' MKS pressure, psia / 14.7, which the standard's
+// column gives in the true kgf/cm2.
+Row EnteredRow(const ShownResults& results, const std::optional<if97::SaturatedState>& state) {
     if (results.entered == steam::Entry::Kind::Temperature) {
-        QString line = QStringLiteral("TEMPERATURE ENTERED: %1 %2.")
-                           .arg(Number(results.value),
-                                QLatin1String(steam::ScaleText(results.scale, Spelling::Window)));
+        const steam::TempScale scale = results.scale;
+        const bool standardScale =
+            scale == steam::TempScale::DegF || scale == steam::TempScale::DegC;
+        return {QLatin1String(kTemperatureEntered),
+                QLatin1String(steam::ScaleText(scale, Spelling::Window)), Number(results.value),
+                state && standardScale
+                    ? StandardText(steam::TemperatureIn(state->temperature, scale))
+                    : QString()};
+    }
+    return {QLatin1String(kPressureEntered), results.pressureUnit, Number(results.value),
+            state && results.system == UnitSystem::FPS
+                ? StandardText(
+                      steam::FromStandardUnit(state->pressure, Quantity::Pressure, UnitSystem::FPS))
+                : QString()};
+}
+
+QString StateLine(const ShownResults& results, const Row& entered,
+                  const std::optional<if97::SaturatedState>& state) {
+    QString line =
+        QStringLiteral("%1: %2 %3").arg(entered.quantity, entered.satsteam, entered.unit);
+    if (results.entered == steam::Entry::Kind::Temperature) {
+        line += u'.';
         if (state) {
             line += QStringLiteral(" IAPWS-IF97 AT %1 %2.")
                         .arg(Number(state->temperature),
@@ -166,8 +190,6 @@ QString StateLine(const ShownResults& results, const std::optional<if97::Saturat
         }
         return line;
     }
-    QString line =
-        QStringLiteral("PRESSURE ENTERED: %1 %2").arg(Number(results.value), results.pressureUnit);
     if (results.system == UnitSystem::MKS) {
         line += QStringLiteral(" (%1 %2)")
                     .arg(SingleText(results.psia), WindowUnit(Quantity::Pressure, UnitSystem::FPS));
@@ -183,9 +205,49 @@ QString StateLine(const ShownResults& results, const std::optional<if97::Saturat
 
 } // namespace
 
+QStringList Row::cells() const {
+    const QString shownDeviation = deviationUnit.isEmpty() || deviation.isEmpty()
+                                       ? deviation
+                                       : deviation + u' ' + deviationUnit;
+    return {quantity, unit, satsteam, standard, shownDeviation};
+}
+
+QStringList Row::spreadsheetCells(const QLocale& locale) const {
+    return {quantity, unit, spreadsheet::Number(satsteam, locale),
+            spreadsheet::Number(standard, locale), spreadsheet::Number(deviation, locale)};
+}
+
 Reference ReferenceOf(const ShownResults& results) {
     const std::optional<if97::SaturatedState> state = StandardState(results);
-    return {Rows(results, state), StateLine(results, state)};
+    const QString degrees =
+        QLatin1String(steam::ScaleText(steam::ShownScale(results.system), Spelling::Window));
+    Row entered = EnteredRow(results, state);
+    QString stateLine = StateLine(results, entered, state);
+    return {Rows(results, state, degrees), std::move(entered), std::move(stateLine), degrees};
+}
+
+QString CopyText(const Reference& reference, const QLocale& locale) {
+    QStringList header;
+    for (const char* title : kHeader) {
+        header << QLatin1String(title);
+    }
+    header << QStringLiteral("DEVIATION ") + reference.degrees;
+    std::vector<QStringList> lines{header};
+    const auto line = [&](const Row& row) {
+        QStringList cells = row.spreadsheetCells(locale);
+        // The deviation in the column of its unit, the other left empty.
+        if (!row.deviationUnit.isEmpty()) {
+            cells.insert(cells.size() - 1, QString());
+        } else {
+            cells << QString();
+        }
+        return cells;
+    };
+    lines.push_back(line(reference.entered));
+    for (const Row& row : reference.rows) {
+        lines.push_back(line(row));
+    }
+    return spreadsheet::TabSeparated(lines);
 }
 
 std::vector<Row> EmptyRows(const BoxCaptions& captions) {
@@ -229,15 +291,6 @@ QStringList WidestTexts(std::size_t column, const BoxCaptions& captions) {
     default:
         return {QStringLiteral("-8.88E-08"), QStringLiteral("-888 deg C")};
     }
-}
-
-QString TabSeparated(const std::vector<QStringList>& lines) {
-    QString text;
-    for (const QStringList& line : lines) {
-        text += line.join(u'\t');
-        text += u'\n';
-    }
-    return text;
 }
 
 } // namespace satsteam::reference

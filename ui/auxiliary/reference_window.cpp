@@ -4,6 +4,7 @@
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/common/palette.hpp"
+#include "ui/common/spreadsheet.hpp"
 #include "ui/common/window_role.hpp"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -163,17 +165,16 @@ FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
 }
 
 void FRMREFERENCE::showResults(const ShownResults& results) {
-    const reference::Reference shown = reference::ReferenceOf(results);
-    fill(shown.rows);
-    setStateLine(shown.stateLine, palette::kBlue);
-    hasResult = true;
+    shown = reference::ReferenceOf(results);
+    fill(shown->rows);
+    setStateLine(shown->stateLine, palette::kBlue);
     copyButton->setEnabled(true);
 }
 
 void FRMREFERENCE::showNoResult() {
     fill(reference::EmptyRows(captions));
     setStateLine(QLatin1String(reference::kNoResult), palette::kDarkRed);
-    hasResult = false;
+    shown.reset();
     copyButton->setEnabled(false);
 }
 
@@ -260,23 +261,12 @@ void FRMREFERENCE::placeBeside(const QWidget& mainWindow, const QRect& controls)
     move(x, y);
 }
 
-QString FRMREFERENCE::tableText() const {
-    std::vector<QStringList> lines{Titles()};
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < kColumnCount; ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        lines.push_back(cells);
-    }
-    return reference::TabSeparated(lines);
-}
+QString FRMREFERENCE::tableText() const { return shown ? reference::CopyText(*shown) : QString(); }
 
 void FRMREFERENCE::copyTable() { QApplication::clipboard()->setText(tableText()); }
 
 void FRMREFERENCE::copySelection() {
-    if (!hasResult) {
+    if (!shown) {
         return;
     }
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
@@ -292,16 +282,20 @@ void FRMREFERENCE::copySelection() {
         left = std::min(left, range.leftColumn());
         right = std::max(right, range.rightColumn());
     }
+    // Each cell as the whole copy has it, a number bare, without a header line to name units.
+    const QLocale locale;
     std::vector<QStringList> lines;
     for (int r = top; r <= bottom; ++r) {
+        const QStringList copied =
+            shown->rows[static_cast<std::size_t>(r)].spreadsheetCells(locale);
         QStringList cells;
         for (int c = left; c <= right; ++c) {
             const QTableWidgetItem* item = table->item(r, c);
-            cells << (item && item->isSelected() ? item->text() : QString());
+            cells << (item && item->isSelected() ? copied[c] : QString());
         }
         lines.push_back(cells);
     }
-    QApplication::clipboard()->setText(reference::TabSeparated(lines));
+    QApplication::clipboard()->setText(spreadsheet::TabSeparated(lines));
 }
 
 } // namespace satsteam

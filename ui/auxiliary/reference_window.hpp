@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -35,8 +36,9 @@ public:
     /// level with the top of the controls.
     void placeBeside(const QWidget& mainWindow, const QRect& controls);
 
-    /// The whole table as COPY puts it on the clipboard: a header line, then each row, the
-    /// cells separated by tabs.
+    /// The whole table as COPY puts it on the clipboard for a spreadsheet in the desktop's
+    /// locale: a header line, the state entered in the main window, then each row, the cells
+    /// separated by tabs (reference::CopyText). Empty while there is no result.
     QString tableText() const;
 
 private:
@@ -47,10 +49,10 @@ private:
     void setStateLine(const QString& text, const QColor& colour);
 
     BoxCaptions captions;
-    QLabel* stateLine = nullptr;       // Label1: what the rows were calculated from
-    QTableWidget* table = nullptr;     // Grid1
-    QPushButton* copyButton = nullptr; // Command1: COPY
-    bool hasResult = false;
+    QLabel* stateLine = nullptr;               // Label1: what the rows were calculated from
+    QTableWidget* table = nullptr;             // Grid1
+    QPushButton* copyButton = nullptr;         // Command1: COPY
+    std::optional<reference::Reference> shown; // the result shown, none before one
 };
 
 } // namespace satsteam

@@ -16,10 +16,13 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QGraphicsRectItem;
 class QLabel;
 class QLineSeries;
 class QPushButton;
 class QScatterSeries;
+class QValueAxis;
+class QXYSeries;
 
 namespace satsteam {
 
@@ -59,8 +62,63 @@ public:
     const QLineSeries* liquidSide() const;
     const QLineSeries* vapourSide() const;
     const QScatterSeries* markedPoints() const;
+    /// The process line: from the first point to each of the others in turn.
+    const QLineSeries* processLine() const;
     /// The line that reads out the point under the mouse.
     QString readout() const;
+
+private:
+    /// A point of a line in the standard's units: s [kJ/(kg K)], T [K], h [kJ/kg].
+    struct LinePoint {
+        double entropy;
+        double temperature;
+        double enthalpy;
+    };
+    using Line = std::vector<LinePoint>;
+    /// An isobar drawn, with its label.
+    struct Isobar {
+        double pressure; // MPa
+        Line line;
+        QLineSeries* series;
+        QGraphicsRectItem* label;
+    };
+    enum class Picture { Png, Svg };
+
+    void createChart();
+    QLineSeries* addLine(const QPen& pen);
+    void addStateIsobar();
+    QGraphicsRectItem* addLabel(const QColor& colour, bool bold);
+    void drawUnits();
+    void drawStates();
+    void drawRanges();
+    void placeLabels();
+    void setLabelText(QGraphicsRectItem* label, const QString& text);
+    QPointF inUnits(const LinePoint& point) const;
+    void drawLine(QXYSeries& series, const Line& line) const;
+    void readAt(const QPoint& viewportPosition);
+    void saveChosen(Picture preferred);
+
+    ChartKind shownKind = ChartKind::TemperatureEntropy;
+    steam::Units units;
+    Line liquid;
+    Line vapour;
+    std::vector<Isobar> labelledIsobars;
+    std::vector<Isobar> stateIsobars; // made as more states are shown, hidden when not used
+    std::vector<ChartPoint> states;
+    bool process = false;
+
+    QComboBox* choice = nullptr;
+    QPushButton* saveButton = nullptr;
+    QChart* chart = nullptr;
+    QChartView* view = nullptr;
+    QLabel* readoutLine = nullptr;
+    QValueAxis* axisX = nullptr;
+    QValueAxis* axisY = nullptr;
+    QLineSeries* liquidSeries = nullptr;
+    QLineSeries* vapourSeries = nullptr;
+    QLineSeries* processSeries = nullptr;
+    QScatterSeries* pointSeries = nullptr;
+    std::vector<QGraphicsRectItem*> pointLabels;
 };
 
 } // namespace satsteam
