@@ -1,0 +1,918 @@
+#include "ui/auxiliary/state_window.hpp"
+
+#include "ui/auxiliary/state_chart.hpp"
+#include "ui/auxiliary/state_input.hpp"
+#include "ui/common/access_key.hpp"
+#include "ui/common/design.hpp"
+#include "ui/common/palette.hpp"
+#include "ui/common/spreadsheet.hpp"
+#include "ui/common/window_role.hpp"
+
+#include "engine/if97_process.hpp"
+#include "engine/state_quantities.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace satsteam {
+namespace {
+
+using state_input::kInputKinds;
+using state_input::Reading;
+using state_rows::Role;
+using steam::kStateQuantities;
+using steam::PressureUnit;
+using steam::Quantity;
+using steam::TempScale;
+using steam::UnitSystem;
+
+constexpr const char* kCaption = "IAPWS-IF97 STATE";
+// Room kept for the frame a window manager puts around the window: a title bar and borders.
+constexpr QSize kFrameAllowance(16, 40);
+// The chart's height where the screen has room, in lines of text.
+constexpr int kChartLines = 30;
+// The rows of a table that its window asks room for: the results' of a process, about.
+constexpr int kTableRows = 12;
+
+// The window's settings, kept by QSettings under the program's name.
+constexpr const char* kOrganisation = "satsteam";
+constexpr const char* kApplication = "satsteam";
+constexpr const char* kSettingsGroup = "StateWindow";
+constexpr const char* kSystemKey = "system";
+constexpr const char* kScaleKey = "scale";
+constexpr const char* kPressureKey = "pressure";
+
+struct SystemChoice {
+    UnitSystem system;
+    const char* text;
+};
+constexpr std::array kSystems{SystemChoice{UnitSystem::SI, "SI"},
+                              SystemChoice{UnitSystem::FPS, "FPS"},
+                              SystemChoice{UnitSystem::MKS, "MKS"}};
+constexpr std::array kScales{TempScale::DegC, TempScale::DegF, TempScale::DegK, TempScale::DegR};
+
+enum class ProcessChoice { None, Valve, TurbineOrPump };
+constexpr std::array<const char*, 3> kProcesses{"NONE", "VALVE (CONSTANT h)",
+                                                "TURBINE OR PUMP (CONSTANT s)"};
+
+// The captions of the choices (Combo1 ... Combo5) and of the process's boxes, with their
+// access keys, which no other control of the window shares.
+constexpr std::array<const char*, 5> kChoiceCaptions{
+    "&KIND OF INPUT", "S&YSTEM", "TEMPERATURE SCA&LE", "PRESSURE &UNIT", "PROC&ESS"};
+constexpr const char* kExitPressureCaption = "EX&IT PRESSURE";
+constexpr const char* kEfficiencyCaption = "ISENTROPIC E&FFICIENCY";
+constexpr const char* kDefaultEfficiency = "100";
+
+// The access key of each quantity a value box can hold, by its key in kStateQuantities.
+struct AccessLetter {
+    std::string_view key;
+    QChar letter;
+};
+constexpr std::array kValueKeys{AccessLetter{"P", u'P'}, AccessLetter{"T", u'T'},
+                                AccessLetter{"h", u'H'}, AccessLetter{"s", u'N'},
+                                AccessLetter{"x", u'Q'}};
+
+constexpr std::size_t kPressure = steam::StateQuantityIndex("P");
+
+QFont DesignFont(design::Weight weight = design::Weight::Regular) {
+    return design::Font({.points = design::kTextPoints, .weight = weight});
+}
+
+QString Plain(const QString& caption) { return QString(caption).remove(u'&'); }
+
+// `caption` with its access key marked before the first `letter`.
+QString WithAccessKey(const QString& caption, QChar letter) {
+    QString marked = caption;
+    const qsizetype at = marked.indexOf(letter);
+    return at < 0 ? marked : marked.insert(at, u'&');
+}
+
+// The reason an engine's error gives, without the name of the function that gave it.
+QString Reason(const std::exception& error) {
+    static const QRegularExpression kFunction(QStringLiteral("^[A-Za-z0-9]+: "));
+    return QString::fromStdString(error.what()).remove(kFunction);
+}
+
+// What a unit box asks for, for messages: "psia", or for a quality a bare fraction.
+QString Wanted(Quantity quantity, const QString& unit) {
+    return quantity == Quantity::Ratio ? QStringLiteral("a fraction from 0 to 1, without a unit")
+                                       : unit;
+}
+
+QString ChartLabel(Role role) {
+    switch (role) {
+    case Role::IdealExit:
+        return QStringLiteral("2s");
+    case Role::Exit:
+        return QStringLiteral("2");
+    case Role::State:
+        break;
+    }
+    return QStringLiteral("1");
+}
+
+// The table of the results and of the runs: Ctrl+C copies what its window decides, not only
+// the current cell; and it asks for no more room than a few rows, scrolling the rest.
+class Grid final : public QTableWidget {
+public:
+    explicit Grid(QWidget* parent) : QTableWidget(parent) {}
+
+    std::function<void()> copy;
+
+    QSize sizeHint() const override {
+        return {QTableWidget::sizeHint().width(), horizontalHeader()->sizeHint().height() +
+                                                      18 * verticalHeader()->defaultSectionSize() +
+                                                      2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override {
+        return {QTableWidget::minimumSizeHint().width(),
+                horizontalHeader()->sizeHint().height() +
+                    2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy) && copy) {
+            copy();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+};
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); // read, selected, never edited
+    return item;
+}
+
+// The cells as a spreadsheet takes them: every number with the locale's decimal mark.
+QStringList ForSpreadsheet(const QStringList& cells) {
+    QStringList copied;
+    for (const QString& cell : cells) {
+        copied << spreadsheet::Number(cell);
+    }
+    return copied;
+}
+
+QString TableText(const QTableWidget& table) {
+    if (table.rowCount() == 0) {
+        return {};
+    }
+    QStringList titles;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* title = table.horizontalHeaderItem(c);
+        titles << (title ? title->text() : QString());
+    }
+    std::vector<QStringList> lines{titles};
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines.push_back(ForSpreadsheet(cells));
+    }
+    return spreadsheet::TabSeparated(lines);
+}
+
+// The selected cells, in the rectangle that holds them all, others there left empty; the
+// whole table with its titles where nothing is selected.
+QString SelectionText(const QTableWidget& table) {
+    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
+    if (ranges.isEmpty()) {
+        return TableText(table);
+    }
+    int top = table.rowCount(), bottom = -1, left = table.columnCount(), right = -1;
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        top = std::min(top, range.topRow());
+        bottom = std::max(bottom, range.bottomRow());
+        left = std::min(left, range.leftColumn());
+        right = std::max(right, range.rightColumn());
+    }
+    std::vector<QStringList> lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            cells << (item && item->isSelected() ? item->text() : QString());
+        }
+        lines.push_back(ForSpreadsheet(cells));
+    }
+    return spreadsheet::TabSeparated(lines);
+}
+
+void CopyToClipboard(const QString& text) {
+    if (!text.isEmpty()) {
+        QApplication::clipboard()->setText(text);
+    }
+}
+
+// A column as wide as the widest of `texts` and its present width.
+void Widen(QTableWidget& table, int column, const QString& text) {
+    const int width =
+        table.fontMetrics().horizontalAdvance(text) + 2 * table.fontMetrics().averageCharWidth();
+    if (width > table.columnWidth(column)) {
+        table.setColumnWidth(column, width);
+    }
+}
+
+void FitTitles(QTableWidget& table) {
+    const QFontMetrics titles(table.horizontalHeader()->font());
+    const int margin = 2 * table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &table) +
+                       2 * titles.averageCharWidth();
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* title = table.horizontalHeaderItem(c);
+        table.setColumnWidth(c,
+                             titles.horizontalAdvance(title ? title->text() : QString()) + margin);
+    }
+}
+
+} // namespace
+
+FRMSTATE::FRMSTATE(UnitSystem mainSystem, QWidget* parent) : QWidget(parent) {
+    window_role::Install();
+    setObjectName(QStringLiteral("FRMSTATE"));
+    setWindowTitle(QLatin1String(kCaption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(DesignFont());
+    design::SetColours(*this, QPalette::Window, design::ButtonFace());
+
+    createControls();
+    createTables();
+    layOut();
+    restoreUnits(mainSystem);
+    labelBoxes();
+    enableProcessBoxes();
+    connectHandlers();
+    Command2_Click();
+}
+
+// Construction.
+
+void FRMSTATE::createControls() {
+    const auto makeChoice = [this](const char* name, int caption) {
+        auto* choice = new QComboBox(this);
+        choice->setObjectName(QLatin1String(name));
+        auto* label = new QLabel(QLatin1String(kChoiceCaptions[caption]), this);
+        label->setObjectName(QStringLiteral("Label5_%1").arg(caption + 1));
+        label->setBuddy(choice);
+        choice->setAccessibleName(Plain(label->text()));
+        choiceCaptions[caption] = label;
+        return choice;
+    };
+    kindChoice = makeChoice("Combo1", 0);
+    for (const state_input::InputKind& input : kInputKinds) {
+        kindChoice->addItem(QLatin1String(input.text));
+    }
+    systemChoice = makeChoice("Combo2", 1);
+    for (const SystemChoice& system : kSystems) {
+        systemChoice->addItem(QLatin1String(system.text));
+    }
+    scaleChoice = makeChoice("Combo3", 2);
+    for (const TempScale scale : kScales) {
+        scaleChoice->addItem(QLatin1String(steam::ScaleText(scale)));
+    }
+    pressureChoice = makeChoice("Combo4", 3);
+    for (const PressureUnit unit : steam::kPressureUnits) {
+        pressureChoice->addItem(QLatin1String(steam::PressureUnitText(unit)));
+    }
+    processChoice = makeChoice("Combo5", 4);
+    for (const char* process : kProcesses) {
+        processChoice->addItem(QLatin1String(process));
+    }
+
+    for (int b = 0; b < BoxCount; ++b) {
+        ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        box.edit = new QLineEdit(this);
+        box.edit->setObjectName(QStringLiteral("Text1_%1").arg(b));
+        design::SetColours(*box.edit, QPalette::Base, palette::kWhite, QPalette::Text,
+                           palette::kBlack, design::Disabled::Greyed);
+        box.caption = new QLabel(this);
+        box.caption->setObjectName(QStringLiteral("Label3_%1").arg(b));
+        box.caption->setBuddy(box.edit);
+        box.unit = new QLabel(this);
+        box.unit->setObjectName(QStringLiteral("Label4_%1").arg(b));
+    }
+    boxes[ExitPressure].caption->setText(QLatin1String(kExitPressureCaption));
+    boxes[Efficiency].caption->setText(QLatin1String(kEfficiencyCaption));
+
+    const auto makeButton = [this](const char* name, const char* caption) {
+        auto* button = new QPushButton(QLatin1String(caption), this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(true);
+        design::SetColours(*button, QPalette::Button, design::ButtonFace());
+        access_key::ClickAtOnce(*button);
+        return button;
+    };
+    calculateButton = makeButton("Command1", "&CALCULATE");
+    calculateButton->setDefault(true);
+    resetButton = makeButton("Command2", "&RESET");
+    exitButton = makeButton("Command3", "E&XIT");
+    copyButton = makeButton("Command4", "C&OPY");
+    copyRunsButton = makeButton("Command5", "COPY RUN&S");
+
+    message = new QLabel(this);
+    message->setObjectName(QStringLiteral("Label1"));
+    message->setFont(DesignFont(design::Weight::Bold));
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two lines kept for it, so that a message does not move the tables.
+    message->setMinimumHeight(2 * message->fontMetrics().lineSpacing());
+    message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+
+    chart = new StateChart(this);
+    chart->setObjectName(QStringLiteral("Chart1"));
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void FRMSTATE::createTables() {
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("Tab1"));
+    const auto makeGrid = [this](const char* name, const char* title) {
+        auto* grid = new Grid(tabs);
+        grid->setObjectName(QLatin1String(name));
+        grid->setAccessibleName(QLatin1String(title));
+        grid->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
+        grid->horizontalHeader()->setHighlightSections(false);
+        design::SetColours(*grid->horizontalHeader(), QPalette::Button, palette::kLightBlue,
+                           QPalette::ButtonText, palette::kBlack);
+        grid->verticalHeader()->hide();
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid->setTabKeyNavigation(false); // Tab goes on; the arrows move in the table
+        grid->setWordWrap(false);
+        grid->setCornerButtonEnabled(false);
+        // A selection reads white on dark blue, in an inactive window too.
+        QPalette colours = design::OwnPalette(*grid);
+        design::SetColour(colours, QPalette::Base, palette::kWhite);
+        design::SetColour(colours, QPalette::Text, palette::kBlack);
+        design::SetColour(colours, QPalette::Highlight, palette::kNavy);
+        design::SetColour(colours, QPalette::HighlightedText, palette::kWhite);
+        grid->setPalette(colours);
+        tabs->addTab(grid, QLatin1String(title));
+        return grid;
+    };
+    auto* resultGrid = makeGrid("Grid1", "RESULTS");
+    resultGrid->copy = [this] { CopyToClipboard(SelectionText(*results)); };
+    results = resultGrid;
+    auto* runGrid = makeGrid("Grid2", "RUNS");
+    runGrid->copy = [this] { CopyToClipboard(SelectionText(*runList)); };
+    runList = runGrid;
+}
+
+void FRMSTATE::layOut() {
+    auto* inputs = new QGridLayout;
+    inputs->setVerticalSpacing(4);
+    const auto addChoice = [&](int row, QComboBox* choice, int caption, int span) {
+        inputs->addWidget(choiceCaptions[static_cast<std::size_t>(caption)], row, 0);
+        inputs->addWidget(choice, row, 1, 1, span);
+    };
+    const auto addBox = [&](int row, int box) {
+        const ValueBox& value = boxes[static_cast<std::size_t>(box)];
+        inputs->addWidget(value.caption, row, 0);
+        inputs->addWidget(value.edit, row, 1);
+        inputs->addWidget(value.unit, row, 2);
+    };
+    // The state, the units and the process, each a group of rows with a gap between.
+    constexpr int kGap = 8;
+    addChoice(0, kindChoice, 0, 1);
+    addBox(1, First);
+    addBox(2, Second);
+    inputs->setRowMinimumHeight(3, kGap);
+    addChoice(4, systemChoice, 1, 1);
+    addChoice(5, scaleChoice, 2, 1);
+    addChoice(6, pressureChoice, 3, 1);
+    inputs->setRowMinimumHeight(7, kGap);
+    addChoice(8, processChoice, 4, 2);
+    addBox(9, ExitPressure);
+    addBox(10, Efficiency);
+    // The unit column as wide as the widest unit, so that a change of units moves nothing.
+    int unitWidth = 0;
+    for (int q = 0; q <= static_cast<int>(Quantity::Difference); ++q) {
+        for (const SystemChoice& system : kSystems) {
+            unitWidth =
+                std::max(unitWidth, fontMetrics().horizontalAdvance(QLatin1String(
+                                        steam::UnitText(static_cast<Quantity>(q), system.system))));
+        }
+    }
+    inputs->setColumnMinimumWidth(2, unitWidth);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button :
+         {calculateButton, resetButton, copyButton, copyRunsButton, exitButton}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* panel = new QHBoxLayout;
+    panel->addLayout(inputs);
+    panel->addSpacing(kGap);
+    panel->addLayout(buttons);
+    auto* left = new QVBoxLayout;
+    left->addLayout(panel);
+    left->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(chart, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(top, 1);
+    layout->addWidget(message);
+    layout->addWidget(tabs, 1);
+
+    // A size that shows the chart at 4:3, at least as high as the inputs, and a dozen rows
+    // of the tables, within the screen's room.
+    const QSize inputsSize = panel->sizeHint();
+    const int chartHeight =
+        std::max(inputsSize.height(), kChartLines * fontMetrics().lineSpacing());
+    const QSize wanted(layout->contentsMargins().left() + inputsSize.width() + layout->spacing() +
+                           chartHeight * 4 / 3 + layout->contentsMargins().right(),
+                       layout->contentsMargins().top() + chartHeight + message->minimumHeight() +
+                           tabs->sizeHint().height() + 2 * layout->spacing() +
+                           layout->contentsMargins().bottom());
+    const QScreen* screen = this->screen();
+    const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+    resize(wanted.boundedTo(room).expandedTo(layout->minimumSize()));
+}
+
+void FRMSTATE::connectHandlers() {
+    connect(kindChoice, &QComboBox::activated, this, &FRMSTATE::Combo1_Click);
+    connect(systemChoice, &QComboBox::activated, this, &FRMSTATE::Combo2_Click);
+    connect(scaleChoice, &QComboBox::activated, this, &FRMSTATE::Combo3_Click);
+    connect(pressureChoice, &QComboBox::activated, this, &FRMSTATE::Combo4_Click);
+    connect(processChoice, &QComboBox::activated, this, &FRMSTATE::Combo5_Click);
+    connect(calculateButton, &QPushButton::clicked, this, &FRMSTATE::Command1_Click);
+    connect(resetButton, &QPushButton::clicked, this, &FRMSTATE::Command2_Click);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(copyButton, &QPushButton::clicked, this, &FRMSTATE::Command4_Click);
+    connect(copyRunsButton, &QPushButton::clicked, this, &FRMSTATE::Command5_Click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FRMSTATE::restoreUnits(UnitSystem mainSystem) {
+    units = {mainSystem, steam::ShownScale(mainSystem), steam::PressureUnitOf(mainSystem)};
+    QSettings settings{QLatin1String(kOrganisation), QLatin1String(kApplication)};
+    settings.beginGroup(QLatin1String(kSettingsGroup));
+    const QString system = settings.value(QLatin1String(kSystemKey)).toString();
+    const QString scale = settings.value(QLatin1String(kScaleKey)).toString();
+    const QString pressure = settings.value(QLatin1String(kPressureKey)).toString();
+    // Each saved choice is taken only as one of those offered now.
+    for (const SystemChoice& choice : kSystems) {
+        if (system == QLatin1String(choice.text)) {
+            units = {choice.system, steam::ShownScale(choice.system),
+                     steam::PressureUnitOf(choice.system)};
+        }
+    }
+    for (const TempScale choice : kScales) {
+        if (scale == QLatin1String(steam::ScaleText(choice))) {
+            units.scale = choice;
+        }
+    }
+    for (const PressureUnit choice : steam::kPressureUnits) {
+        if (pressure == QLatin1String(steam::PressureUnitText(choice))) {
+            units.pressure = choice;
+        }
+    }
+    showUnitChoices();
+    chart->setUnits(units);
+}
+
+// The quantities and units of the boxes.
+
+std::size_t FRMSTATE::keyIndexOf(int box) const {
+    if (box == First || box == Second) {
+        return steam::StateQuantityIndex(kInputKinds[kind].keys[static_cast<std::size_t>(box)]);
+    }
+    return kPressure;
+}
+
+Quantity FRMSTATE::quantityOf(int box) const {
+    return box == Efficiency ? Quantity::Percent : kStateQuantities[keyIndexOf(box)].quantity;
+}
+
+QString FRMSTATE::unitOf(int box) const { return state_input::OwnUnit(quantityOf(box), units); }
+
+void FRMSTATE::labelBoxes() {
+    for (int b = 0; b < BoxCount; ++b) {
+        ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        if (b == First || b == Second) {
+            const std::size_t q = keyIndexOf(b);
+            const auto letter =
+                std::find_if(kValueKeys.cbegin(), kValueKeys.cend(), [&](const AccessLetter& key) {
+                    return key.key == kStateQuantities[q].key;
+                });
+            box.caption->setText(WithAccessKey(state_rows::Caption(q), letter->letter));
+        }
+        box.unit->setText(unitOf(b));
+        box.edit->setAccessibleName(Plain(box.caption->text()));
+        box.edit->setAccessibleDescription(unitOf(b));
+    }
+}
+
+void FRMSTATE::enableProcessBoxes() {
+    const auto process = static_cast<ProcessChoice>(processChoice->currentIndex());
+    const auto enable = [this](int b, bool enabled) {
+        const ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        for (QWidget* control :
+             {static_cast<QWidget*>(box.caption), static_cast<QWidget*>(box.edit),
+              static_cast<QWidget*>(box.unit)}) {
+            control->setEnabled(enabled);
+        }
+    };
+    enable(ExitPressure, process != ProcessChoice::None);
+    enable(Efficiency, process == ProcessChoice::TurbineOrPump);
+}
+
+void FRMSTATE::showUnitChoices() {
+    for (int i = 0; i < static_cast<int>(kSystems.size()); ++i) {
+        if (kSystems[static_cast<std::size_t>(i)].system == units.system) {
+            systemChoice->setCurrentIndex(i);
+        }
+    }
+    scaleChoice->setCurrentIndex(static_cast<int>(
+        std::find(kScales.cbegin(), kScales.cend(), units.scale) - kScales.cbegin()));
+    pressureChoice->setCurrentIndex(
+        static_cast<int>(std::find(std::cbegin(steam::kPressureUnits),
+                                   std::cend(steam::kPressureUnits), units.pressure) -
+                         std::cbegin(steam::kPressureUnits)));
+}
+
+void FRMSTATE::changeUnits(const steam::Units& next) {
+    // The values typed are given in the new units, where the unit of their box changes.
+    for (int b = First; b <= ExitPressure; ++b) {
+        ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        const Quantity quantity = quantityOf(b);
+        if (state_input::OwnUnit(quantity, units) == state_input::OwnUnit(quantity, next)) {
+            continue;
+        }
+        const QString text = box.edit->text();
+        std::optional<double> standard;
+        if (box.standard && text == box.written) {
+            standard = box.standard;
+        } else if (const Reading read = state_input::ReadValue(text, quantity, units);
+                   read.outcome == Reading::Outcome::Number) {
+            standard = steam::FromUnits(read.value, quantity, units);
+        }
+        if (standard) {
+            box.written = state_input::BoxNumber(steam::InUnits(*standard, quantity, next));
+            box.standard = standard;
+            box.edit->setText(box.written);
+        }
+    }
+    units = next;
+    showUnitChoices();
+    labelBoxes();
+    saveUnits();
+    if (chartShown) {
+        chart->setUnits(units);
+    }
+    showResults();
+    showAllRuns();
+}
+
+void FRMSTATE::saveUnits() const {
+    QSettings settings{QLatin1String(kOrganisation), QLatin1String(kApplication)};
+    settings.beginGroup(QLatin1String(kSettingsGroup));
+    settings.setValue(QLatin1String(kSystemKey), systemChoice->currentText());
+    settings.setValue(QLatin1String(kScaleKey), QLatin1String(steam::ScaleText(units.scale)));
+    settings.setValue(QLatin1String(kPressureKey),
+                      QLatin1String(steam::PressureUnitText(units.pressure)));
+}
+
+// Handlers.
+
+void FRMSTATE::Combo1_Click() {
+    const auto next = static_cast<std::size_t>(kindChoice->currentIndex());
+    if (next == kind) {
+        return;
+    }
+    // A value stays with its quantity, in whichever box that now is; the others empty.
+    struct Kept {
+        QString text;
+        QString written;
+        std::optional<double> standard;
+    };
+    std::array<Kept, 2> before;
+    for (int b = First; b <= Second; ++b) {
+        const ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        before[static_cast<std::size_t>(b)] = {box.edit->text(), box.written, box.standard};
+    }
+    const std::array<std::string_view, 2> was = kInputKinds[kind].keys;
+    kind = next;
+    for (int b = First; b <= Second; ++b) {
+        ValueBox& box = boxes[static_cast<std::size_t>(b)];
+        const std::string_view key = kInputKinds[kind].keys[static_cast<std::size_t>(b)];
+        const auto same = std::find(was.cbegin(), was.cend(), key);
+        const Kept kept =
+            same == was.cend() ? Kept{} : before[static_cast<std::size_t>(same - was.cbegin())];
+        box.edit->setText(kept.text);
+        box.written = kept.written;
+        box.standard = kept.standard;
+    }
+    labelBoxes();
+}
+
+void FRMSTATE::Combo2_Click() {
+    const UnitSystem system =
+        kSystems[static_cast<std::size_t>(systemChoice->currentIndex())].system;
+    changeUnits({system, steam::ShownScale(system), steam::PressureUnitOf(system)});
+}
+
+void FRMSTATE::Combo3_Click() {
+    steam::Units next = units;
+    next.scale = kScales[static_cast<std::size_t>(scaleChoice->currentIndex())];
+    changeUnits(next);
+}
+
+void FRMSTATE::Combo4_Click() {
+    steam::Units next = units;
+    next.pressure = steam::kPressureUnits[static_cast<std::size_t>(pressureChoice->currentIndex())];
+    changeUnits(next);
+}
+
+void FRMSTATE::Combo5_Click() { enableProcessBoxes(); }
+
+void FRMSTATE::Command1_Click() {
+    if (std::optional<state_rows::Run> run = calculate()) {
+        runs.push_back(*run);
+        showRun(runs.back());
+    }
+}
+
+void FRMSTATE::Command2_Click() {
+    for (int b = First; b <= ExitPressure; ++b) {
+        boxes[static_cast<std::size_t>(b)].edit->clear();
+        boxes[static_cast<std::size_t>(b)].standard.reset();
+    }
+    boxes[Efficiency].edit->setText(QLatin1String(kDefaultEfficiency));
+    shownRun.reset();
+    runs.clear();
+    message->clear();
+    showResults();
+    showAllRuns();
+    boxes[First].edit->setFocus();
+}
+
+void FRMSTATE::Command4_Click() { CopyToClipboard(resultsText()); }
+
+void FRMSTATE::Command5_Click() { CopyToClipboard(runsText()); }
+
+void FRMSTATE::keyPressEvent(QKeyEvent* event) {
+    // Enter in a box or on a choice calculates, as the default button does in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = QApplication::focusWidget();
+    if (enter && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus))) {
+        calculateButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// CALCULATE.
+
+std::optional<double> FRMSTATE::readBox(int box) {
+    const ValueBox& value = boxes[static_cast<std::size_t>(box)];
+    const Quantity quantity = quantityOf(box);
+    const QString name = Plain(value.caption->text());
+    const QString unit = unitOf(box);
+    const Reading read = state_input::ReadValue(value.edit->text(), quantity, units);
+    const QString typed = value.edit->text().trimmed();
+    QString fault;
+    switch (read.outcome) {
+    case Reading::Outcome::Number:
+        lastNumbers[static_cast<std::size_t>(box)] = read.number;
+        return steam::FromUnits(read.value, quantity, units);
+    case Reading::Outcome::Empty:
+        fault = QStringLiteral("%1 is empty: type %2")
+                    .arg(name, quantity == Quantity::Ratio ? Wanted(quantity, unit)
+                                                           : QStringLiteral("a value in ") + unit);
+        break;
+    case Reading::Outcome::NotANumber:
+        fault = QStringLiteral("%1 \"%2\" is not a number").arg(name, typed);
+        break;
+    case Reading::Outcome::TooLarge:
+        fault = QStringLiteral("%1 \"%2\" is too large a number").arg(name, typed);
+        break;
+    case Reading::Outcome::OtherUnit:
+        fault = QStringLiteral("%1 \"%2\": %3 is not the unit of this box, which takes %4")
+                    .arg(name, typed, read.unit, Wanted(quantity, unit));
+        break;
+    }
+    showError(fault);
+    value.edit->setFocus();
+    value.edit->selectAll();
+    return std::nullopt;
+}
+
+QString FRMSTATE::typedInput(int box, const QString& number) const {
+    const QString unit = unitOf(box);
+    const QString value = quantityOf(box) == Quantity::Ratio ? number : number + u' ' + unit;
+    return box == Efficiency
+               ? value
+               : QStringLiteral("%1 = %2").arg(state_rows::Symbol(keyIndexOf(box)), value);
+}
+
+std::optional<state_rows::Run> FRMSTATE::calculate() {
+    const std::optional<double> first = readBox(First);
+    if (!first) {
+        return std::nullopt;
+    }
+    const std::optional<double> second = readBox(Second);
+    if (!second) {
+        return std::nullopt;
+    }
+    const QString input = typedInput(First, lastNumbers[First]) + QStringLiteral(", ") +
+                          typedInput(Second, lastNumbers[Second]);
+    state_rows::Run run{
+        static_cast<int>(runs.size()) + 1, {keyIndexOf(First), keyIndexOf(Second)}, {}};
+    try {
+        run.states.push_back({Role::State, kInputKinds[kind].solve(*first, *second), input});
+    } catch (const steam::EngineError& error) {
+        showError(input + QStringLiteral(": ") + Reason(error));
+        return std::nullopt;
+    }
+
+    const auto process = static_cast<ProcessChoice>(processChoice->currentIndex());
+    if (process == ProcessChoice::None) {
+        return run;
+    }
+    const std::optional<double> exitPressure = readBox(ExitPressure);
+    if (!exitPressure) {
+        return std::nullopt;
+    }
+    const QString to = typedInput(ExitPressure, lastNumbers[ExitPressure]);
+    const steam::if97::State& inlet = run.states.front().state;
+    const QString processInput = processChoice->currentText() + QStringLiteral(" to ") + to;
+    double efficiency = 1.0;
+    if (process == ProcessChoice::TurbineOrPump) {
+        const std::optional<double> percent = readBox(Efficiency);
+        if (!percent) {
+            return std::nullopt;
+        }
+        if (!(*percent > 0.0 && *percent <= 100.0)) {
+            showError(QStringLiteral("%1 %2: an isentropic efficiency is more than 0 % and at "
+                                     "most 100 %")
+                          .arg(Plain(boxes[Efficiency].caption->text()),
+                               typedInput(Efficiency, lastNumbers[Efficiency])));
+            boxes[Efficiency].edit->setFocus();
+            boxes[Efficiency].edit->selectAll();
+            return std::nullopt;
+        }
+        efficiency = *percent / 100.0;
+    } else if (*exitPressure > inlet.pressure) {
+        showError(
+            QStringLiteral("%1: a valve only lets the pressure down, from %2")
+                .arg(processInput,
+                     typedInput(ExitPressure, state_input::BoxNumber(steam::InUnits(
+                                                  inlet.pressure, Quantity::Pressure, units)))));
+        return std::nullopt;
+    }
+    try {
+        if (process == ProcessChoice::Valve) {
+            const steam::if97::Process valve = steam::if97::ThrottleTo(inlet, *exitPressure);
+            run.states.push_back({Role::Exit, valve.exit, to + QStringLiteral(", h of STATE")});
+        } else {
+            const steam::if97::Process machine =
+                steam::if97::IsentropicTo(inlet, *exitPressure, efficiency);
+            run.states.push_back(
+                {Role::IdealExit, *machine.idealExit, to + QStringLiteral(", s of STATE")});
+            run.states.push_back({Role::Exit, machine.exit,
+                                  to + QStringLiteral(", efficiency ") +
+                                      typedInput(Efficiency, lastNumbers[Efficiency])});
+        }
+    } catch (const steam::EngineError& error) {
+        showError(processInput + QStringLiteral(": ") + Reason(error));
+        return std::nullopt;
+    }
+    return run;
+}
+
+void FRMSTATE::showError(const QString& text) {
+    shownRun.reset();
+    showResults();
+    message->setText(text);
+    design::SetColours(*message, QPalette::Window, QColor(), QPalette::WindowText,
+                       palette::kDarkRed);
+}
+
+void FRMSTATE::showRun(const state_rows::Run& run) {
+    shownRun = run;
+    showResults();
+    insertRunRows(run);
+    message->setText(QStringLiteral("RUN %1: %2").arg(run.number).arg(run.states.front().input));
+    design::SetColours(*message, QPalette::Window, QColor(), QPalette::WindowText, palette::kBlue);
+}
+
+// The tables and the chart.
+
+void FRMSTATE::showResults() {
+    results->clearSelection();
+    if (!shownRun) {
+        results->setRowCount(0);
+        results->setColumnCount(0);
+        copyButton->setEnabled(false);
+        if (chartShown) {
+            chart->clearStates();
+        }
+        return;
+    }
+    const std::vector<QStringList> rows = state_rows::ResultRows(*shownRun, units);
+    const QStringList titles = state_rows::ResultTitles(*shownRun);
+    results->setColumnCount(static_cast<int>(titles.size()));
+    results->setHorizontalHeaderLabels(titles);
+    results->setRowCount(static_cast<int>(rows.size()));
+    FitTitles(*results);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            results->setItem(r, c, Cell(cells[c]));
+            Widen(*results, c, cells[c]);
+        }
+    }
+    copyButton->setEnabled(true);
+    if (chartShown) {
+        showStatesOnChart();
+    }
+}
+
+void FRMSTATE::showAllRuns() {
+    runList->clearSelection();
+    runList->setRowCount(0);
+    const QStringList titles = state_rows::RunTitles(units);
+    runList->setColumnCount(static_cast<int>(titles.size()));
+    runList->setHorizontalHeaderLabels(titles);
+    FitTitles(*runList);
+    for (const state_rows::Run& run : runs) {
+        insertRunRows(run);
+    }
+    copyRunsButton->setEnabled(!runs.empty());
+}
+
+void FRMSTATE::insertRunRows(const state_rows::Run& run) {
+    // Newest first: the run's rows go in at the top, its entered state first.
+    const std::vector<QStringList> rows = state_rows::RunRows(run, units);
+    for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
+        runList->insertRow(0);
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            runList->setItem(0, c, Cell(cells[c]));
+            Widen(*runList, c, cells[c]);
+        }
+    }
+    copyRunsButton->setEnabled(true);
+}
+
+void FRMSTATE::showStatesOnChart() {
+    if (!shownRun) {
+        chart->clearStates();
+        return;
+    }
+    std::vector<ChartPoint> points;
+    for (const state_rows::ShownState& shown : shownRun->states) {
+        points.push_back({shown.state, ChartLabel(shown.role)});
+    }
+    chart->showStates(points, points.size() > 1);
+}
+
+void FRMSTATE::setChartShown(bool shown) {
+    chartShown = shown;
+    chart->setVisible(shown);
+    if (shown) {
+        chart->setUnits(units);
+        showStatesOnChart();
+    }
+}
+
+QString FRMSTATE::resultsText() const { return TableText(*results); }
+
+QString FRMSTATE::runsText() const { return TableText(*runList); }
+
+} // namespace satsteam
