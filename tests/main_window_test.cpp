@@ -344,9 +344,9 @@ private slots:
         QCOMPARE(units->actions(),
                  (QList<QAction*>{action("MNUFPS"), action("MNUMKS"), action("MNUEXIT")}));
         QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar, (QList<QAction*>{units->menuAction(), action("mnuaccuracy"),
-                                       action("MNUHELP"), action("MNUABOUT"), action("MNUIAPWS"),
-                                       action("MNUSTATE")}));
+        QCOMPARE(bar,
+                 (QList<QAction*>{units->menuAction(), action("mnuaccuracy"), action("MNUHELP"),
+                                  action("MNUABOUT"), action("MNUIAPWS"), action("MNUSTATE")}));
     }
 
     void controlsOfAContainerDoNotOverlap() {
@@ -745,7 +745,7 @@ private slots:
         QCOMPARE(ui_support::Spoken(button("Command2")), QStringLiteral("RESET"));
         QCOMPARE(ui_support::Spoken(button("Command3")), QStringLiteral("EXIT"));
         QCOMPARE(ui_support::SpokenItems(window->menuBar()),
-                 (QStringList{"UNITS", "ACCURACY", "HELP", "ABOUT", "IAPWS-IF97"}));
+                 (QStringList{"UNITS", "ACCURACY", "HELP", "ABOUT", "IAPWS-IF97", "STATE"}));
         QCOMPARE(ui_support::SpokenItems(window->findChild<QMenu*>(QStringLiteral("MNUUNITS"))),
                  (QStringList{"FPS", "MKS", "EXIT"}));
     }

@@ -146,9 +146,8 @@ std::map<QString, Scenario> MakeScenarios() {
         {QStringLiteral("Ctrl+X with every window open, then EXIT chosen by keyboard"),
          {{[](User& u) { u.choose("MNUHELP"); }, [](User& u) { u.choose("mnuaccuracy"); },
            [](User& u) { u.choose("MNUABOUT"); }, [](User& u) { u.choose("MNUIAPWS"); },
-           [](User& u) { u.choose("MNUSTATE"); }, ReportWindows(),
-           [](User& u) { u.pressCtrlX(); }, ReportWindows(),
-           [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
+           [](User& u) { u.choose("MNUSTATE"); }, ReportWindows(), [](User& u) { u.pressCtrlX(); },
+           ReportWindows(), [](User&) { User::rightPressOnFarewell(nullptr); }, ReportMenu(),
            [](User&) { User::chooseExitInMenuByKeyboard(); }, ReportStillRunning()},
           QStringList{"windows: FRMABOUTME FRMACCURACY FRMHELP FRMREFERENCE FRMSTATE "
                       "FRMWATERANDSTEAM",

@@ -15,8 +15,8 @@ import tempfile
 
 import pyatspi
 
-from atspi_support import (MAIN_CAPTION, Failure, active_window, children, describe, descendants,
-                           find, has_state, program_on_the_bus, run, wait_for, xdotool)
+from atspi_support import (MAIN_CAPTION, active_window, children, describe, descendants, find,
+                           has_state, program_on_the_bus, run, wait_for, xdotool)
 
 CAPTION = "IAPWS-IF97 STATE"
 # 100 psia and 400 deg F (the main window's FPS): superheated steam.
@@ -29,17 +29,26 @@ def box_named(window, name):
 
 
 def check_names(window, checks):
-    """Every box and choice is named by the caption beside it, as a screen reader says it."""
-    captions = {a.name for a in descendants(window) if a.getRole() == pyatspi.ROLE_LABEL}
+    """Every box and choice is named by the caption beside it, as a screen reader says it: a
+    text box by its name, a choice by the caption it is labelled by (the toolkit names a
+    choice by its current item, and points to its caption through that relation)."""
+    captions = {a.name.strip() for a in descendants(window)
+                if a.getRole() == pyatspi.ROLE_LABEL and a.name}
     boxes = [a for a in descendants(window) if a.getRole() in BOXES and has_state(
         a, pyatspi.STATE_SHOWING)]
-    checks.that("the window has its boxes", len(boxes) >= 6, f"{len(boxes)} boxes")
+    checks.that("the window has its boxes and choices", len(boxes) >= 10, f"{len(boxes)}")
     for box in boxes:
-        where = f"{box.getRoleName()} {box.name!r}"
-        checks.that(f"{where} has a name", bool(box.name), "no name")
-        checks.that(f"{where} is named by a caption", any(
-            caption and caption.replace("&", "").strip().rstrip(":") == box.name
-            for caption in captions), f"captions {sorted(c for c in captions if c)!r}")
+        names = [box.name]
+        for relation in box.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        checks.that(f"{box.getRoleName()} {box.name!r} is named by its caption",
+                    any(name and name.strip() in captions for name in names[
+                        0 if box.getRole() == pyatspi.ROLE_TEXT else 1:]),
+                    f"names {names!r}, captions {sorted(captions)!r}")
+    if checks.failed:
+        print(f"The window as read:\n{describe(window, max_depth=8, max_children=40)}",
+              flush=True)
 
 
 def drive_and_check(child, checks):
@@ -75,9 +84,6 @@ def drive_and_check(child, checks):
         w.name == CAPTION for w in children(app)), child)
     checks.that("the main window is still there", any(
         w.name == MAIN_CAPTION for w in children(app)), "gone too")
-    if checks.failed:
-        print(f"The window as read:\n{describe(window, max_depth=6, max_children=40)}",
-              flush=True)
 
 
 if __name__ == "__main__":
