@@ -49,9 +49,9 @@ constexpr const char* kCaption = "IAPWS-IF97 STATE";
 // Room kept for the frame a window manager puts around the window: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
 // The chart's height where the screen has room, in lines of text.
-constexpr int kChartLines = 30;
-// The rows of a table that its window asks room for: the results' of a process, about.
-constexpr int kTableRows = 12;
+constexpr int kChartLines = 32;
+// The rows of a table that its window asks room for: the results of a process.
+constexpr int kTableRows = 17;
 
 // The window's settings, kept by QSettings under the program's name.
 constexpr const char* kOrganisation = "satsteam";
@@ -837,7 +837,10 @@ void FRMSTATE::showResults() {
     results->clearSelection();
     if (!shownRun) {
         results->setRowCount(0);
-        results->setColumnCount(0);
+        const QStringList titles = state_rows::NoResultTitles();
+        results->setColumnCount(static_cast<int>(titles.size()));
+        results->setHorizontalHeaderLabels(titles);
+        FitTitles(*results);
         copyButton->setEnabled(false);
         if (chartShown) {
             chart->clearStates();
