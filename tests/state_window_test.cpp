@@ -697,6 +697,20 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), box(1));
     }
 
+    void tabGoesThroughTheInputsAsLaidOut() {
+        calculateTurbine(); // every box and command enabled
+        const QStringList expected{"Text1_0",  "Text1_1",  "Combo2",  "Combo3",   "Combo4",
+                                   "Combo5",   "Text1_2",  "Text1_3", "Command1", "Command2",
+                                   "Command4", "Command5", "Command3"};
+        control(QStringLiteral("Combo1"))->setFocus();
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
     void exitAndEscCloseTheWindow_data() {
         QTest::addColumn<bool>("byEsc");
         QTest::newRow("EXIT") << false;

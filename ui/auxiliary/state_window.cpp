@@ -335,6 +335,24 @@ void FRMSTATE::connectHandlers() {
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(copyButton, &QPushButton::clicked, this, &FRMSTATE::Command4_Click);
     connect(copyRunsButton, &QPushButton::clicked, this, &FRMSTATE::Command5_Click);
+    // Tab goes through the inputs as they are laid out, then the commands.
+    const std::array<QWidget*, 14> order{kindChoice,
+                                         boxes[First].edit,
+                                         boxes[Second].edit,
+                                         systemChoice,
+                                         scaleChoice,
+                                         pressureChoice,
+                                         processChoice,
+                                         boxes[ExitPressure].edit,
+                                         boxes[Efficiency].edit,
+                                         calculateButton,
+                                         resetButton,
+                                         copyButton,
+                                         copyRunsButton,
+                                         exitButton};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
