@@ -711,6 +711,29 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    void disabledProcessBoxesReadGreyed() {
+        choose("Combo5", QStringLiteral("VALVE (CONSTANT h)"));
+        QVERIFY(box(2)->isEnabled());
+        QVERIFY(!box(3)->isEnabled());
+        auto* caption = control<QLabel>(QStringLiteral("Label3_3"));
+        QVERIFY(!caption->isEnabled());
+        const QString captionText = caption->text();
+        const QString fault = ui_support::GreyedTextFault(
+            ui_support::GrabText(
+                *caption, [&] { caption->setText(QString()); },
+                [&] { caption->setText(captionText); }),
+            window->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("caption: ") + fault));
+        const QString boxFault =
+            ui_support::GreyedTextFault(ui_support::GrabText(
+                                            *box(3), [&] { box(3)->setText(QString()); },
+                                            [&] { box(3)->setText(QStringLiteral("100")); }),
+                                        QColor(Qt::white), QColor(Qt::black));
+        QVERIFY2(boxFault.isEmpty(), qPrintable(QStringLiteral("box: ") + boxFault));
+        choose("Combo5", QStringLiteral("NONE"));
+        QVERIFY(!box(2)->isEnabled());
+    }
+
     void exitAndEscCloseTheWindow_data() {
         QTest::addColumn<bool>("byEsc");
         QTest::newRow("EXIT") << false;
