@@ -207,10 +207,10 @@ private:
     }
 
     // The turbine that several cases start from: 10 MPa, 500 deg C to 10 kPa at 85 %.
-    void calculateTurbine() {
+    void calculateTurbine(const QString& efficiency = QStringLiteral("85")) {
         choose("Combo2", QStringLiteral("SI"));
         choose("Combo1", QStringLiteral("p, T"));
-        chooseProcess("TURBINE OR PUMP (CONSTANT s)", QStringLiteral("10"), QStringLiteral("85"));
+        chooseProcess("TURBINE OR PUMP (CONSTANT s)", QStringLiteral("10"), efficiency);
         enter(QStringLiteral("10000"), QStringLiteral("500"));
         QCOMPARE(results()->columnCount(), 5);
     }
@@ -474,7 +474,11 @@ private slots:
     void copyPutsTheResultsForASpreadsheet() {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        calculateTurbine();
+        // The locale's decimal mark is read too.
+        calculateTurbine(locale.toString(85.0, 'f', 1));
+        const if97::State inlet = if97::StateAtPressureTemperature(10.0, Kelvin(500));
+        QCOMPARE(rowOf(QStringLiteral("ENTHALPY"), 4),
+                 Shown(if97::IsentropicTo(inlet, 0.01, 0.85).exit.enthalpy));
         QApplication::clipboard()->clear();
         QTest::mouseClick(button(4), Qt::LeftButton);
         const QString copied = QApplication::clipboard()->text();
@@ -522,7 +526,10 @@ private slots:
         calculateTurbine();
         choose("Combo5", QStringLiteral("NONE"));
         choose("Combo1", QStringLiteral("p, x"));
-        enter(QStringLiteral("101.325"), QStringLiteral("1"));
+        type(0, QStringLiteral("101.325"));
+        type(1, QStringLiteral("1"));
+        // Enter on a choice calculates too.
+        QTest::keyClick(control(QStringLiteral("Combo1")), Qt::Key_Return);
         QVERIFY2(runs()->rowCount() == 4, qPrintable(message()));
 
         QApplication::clipboard()->clear();
@@ -690,8 +697,57 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), box(1));
     }
 
-    void exitClosesTheWindow() {
-        QTest::mouseClick(button(3), Qt::LeftButton);
+    void tabGoesThroughTheInputsAsLaidOut() {
+        calculateTurbine(); // every box and command enabled
+        const QStringList expected{"Text1_0",  "Text1_1",  "Combo2",  "Combo3",   "Combo4",
+                                   "Combo5",   "Text1_2",  "Text1_3", "Command1", "Command2",
+                                   "Command4", "Command5", "Command3"};
+        control(QStringLiteral("Combo1"))->setFocus();
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void disabledProcessBoxesReadGreyed() {
+        choose("Combo5", QStringLiteral("VALVE (CONSTANT h)"));
+        QVERIFY(box(2)->isEnabled());
+        QVERIFY(!box(3)->isEnabled());
+        auto* caption = control<QLabel>(QStringLiteral("Label3_3"));
+        QVERIFY(!caption->isEnabled());
+        const QString captionText = caption->text();
+        const QString fault = ui_support::GreyedTextFault(
+            ui_support::GrabText(
+                *caption, [&] { caption->setText(QString()); },
+                [&] { caption->setText(captionText); }),
+            window->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("caption: ") + fault));
+        const QString boxFault =
+            ui_support::GreyedTextFault(ui_support::GrabText(
+                                            *box(3), [&] { box(3)->setText(QString()); },
+                                            [&] { box(3)->setText(QStringLiteral("100")); }),
+                                        QColor(Qt::white), QColor(Qt::black));
+        QVERIFY2(boxFault.isEmpty(), qPrintable(QStringLiteral("box: ") + boxFault));
+        choose("Combo5", QStringLiteral("NONE"));
+        QVERIFY(!box(2)->isEnabled());
+    }
+
+    void exitAndEscCloseTheWindow_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("EXIT") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void exitAndEscCloseTheWindow() {
+        QFETCH(bool, byEsc);
+        type(0, QStringLiteral("100"));
+        if (byEsc) {
+            QTest::keyClick(box(0), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(button(3), Qt::LeftButton);
+        }
         QTRY_VERIFY(window.isNull()); // closed, and deleted on close
     }
 

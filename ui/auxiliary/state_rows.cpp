@@ -103,8 +103,13 @@ QString Caption(std::size_t quantity) { return QLatin1String(kNames[quantity].ca
 
 QString Symbol(std::size_t quantity) { return QString::fromUtf16(kNames[quantity].symbol); }
 
+QStringList NoResultTitles() {
+    return {QStringLiteral("QUANTITY"), QStringLiteral("UNIT"),
+            QLatin1String(RoleText(Role::State))};
+}
+
 QStringList ResultTitles(const Run& run) {
-    QStringList titles{QStringLiteral("QUANTITY"), QStringLiteral("UNIT")};
+    QStringList titles = NoResultTitles().mid(0, 2);
     for (const ShownState& shown : run.states) {
         titles << QLatin1String(RoleText(shown.role));
     }

@@ -45,6 +45,8 @@ inline constexpr const char* kEnthalpyChange = "ENTHALPY CHANGE (EXIT - STATE)";
 
 /// The results table's column titles: QUANTITY, UNIT, then each state's role.
 QStringList ResultTitles(const Run& run);
+/// Its titles while it has no result: those of a state alone.
+QStringList NoResultTitles();
 
 /// The results table's rows, each its caption, unit and a value per state: the two entered
 /// quantities, the others of steam::kStateQuantities in their order, the region and the phase,

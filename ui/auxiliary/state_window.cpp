@@ -2,10 +2,10 @@
 
 #include "ui/auxiliary/state_chart.hpp"
 #include "ui/auxiliary/state_input.hpp"
+#include "ui/auxiliary/state_tables.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/common/palette.hpp"
-#include "ui/common/spreadsheet.hpp"
 #include "ui/common/window_role.hpp"
 
 #include "engine/if97_process.hpp"
@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace satsteam {
 namespace {
@@ -49,9 +46,9 @@ constexpr const char* kCaption = "IAPWS-IF97 STATE";
 // Room kept for the frame a window manager puts around the window: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
 // The chart's height where the screen has room, in lines of text.
-constexpr int kChartLines = 30;
-// The rows of a table that its window asks room for: the results' of a process, about.
-constexpr int kTableRows = 12;
+constexpr int kChartLines = 32;
+// The rows of a table that its window asks room for: the results of a process.
+constexpr int kTableRows = 17;
 
 // The window's settings, kept by QSettings under the program's name.
 constexpr const char* kOrganisation = "satsteam";
@@ -130,120 +127,9 @@ QString ChartLabel(Role role) {
     return QStringLiteral("1");
 }
 
-// The table of the results and of the runs: Ctrl+C copies what its window decides, not only
-// the current cell; and it asks for no more room than a few rows, scrolling the rest.
-class Grid final : public QTableWidget {
-public:
-    explicit Grid(QWidget* parent) : QTableWidget(parent) {}
-
-    std::function<void()> copy;
-
-    QSize sizeHint() const override {
-        return {QTableWidget::sizeHint().width(), horizontalHeader()->sizeHint().height() +
-                                                      18 * verticalHeader()->defaultSectionSize() +
-                                                      2 * frameWidth()};
-    }
-    QSize minimumSizeHint() const override {
-        return {QTableWidget::minimumSizeHint().width(),
-                horizontalHeader()->sizeHint().height() +
-                    2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy) && copy) {
-            copy();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-};
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); // read, selected, never edited
-    return item;
-}
-
-// The cells as a spreadsheet takes them: every number with the locale's decimal mark.
-QStringList ForSpreadsheet(const QStringList& cells) {
-    QStringList copied;
-    for (const QString& cell : cells) {
-        copied << spreadsheet::Number(cell);
-    }
-    return copied;
-}
-
-QString TableText(const QTableWidget& table) {
-    if (table.rowCount() == 0) {
-        return {};
-    }
-    QStringList titles;
-    for (int c = 0; c < table.columnCount(); ++c) {
-        const QTableWidgetItem* title = table.horizontalHeaderItem(c);
-        titles << (title ? title->text() : QString());
-    }
-    std::vector<QStringList> lines{titles};
-    for (int r = 0; r < table.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table.columnCount(); ++c) {
-            const QTableWidgetItem* item = table.item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        lines.push_back(ForSpreadsheet(cells));
-    }
-    return spreadsheet::TabSeparated(lines);
-}
-
-// The selected cells, in the rectangle that holds them all, others there left empty; the
-// whole table with its titles where nothing is selected.
-QString SelectionText(const QTableWidget& table) {
-    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
-    if (ranges.isEmpty()) {
-        return TableText(table);
-    }
-    int top = table.rowCount(), bottom = -1, left = table.columnCount(), right = -1;
-    for (const QTableWidgetSelectionRange& range : ranges) {
-        top = std::min(top, range.topRow());
-        bottom = std::max(bottom, range.bottomRow());
-        left = std::min(left, range.leftColumn());
-        right = std::max(right, range.rightColumn());
-    }
-    std::vector<QStringList> lines;
-    for (int r = top; r <= bottom; ++r) {
-        QStringList cells;
-        for (int c = left; c <= right; ++c) {
-            const QTableWidgetItem* item = table.item(r, c);
-            cells << (item && item->isSelected() ? item->text() : QString());
-        }
-        lines.push_back(ForSpreadsheet(cells));
-    }
-    return spreadsheet::TabSeparated(lines);
-}
-
 void CopyToClipboard(const QString& text) {
     if (!text.isEmpty()) {
         QApplication::clipboard()->setText(text);
-    }
-}
-
-// A column as wide as the widest of `texts` and its present width.
-void Widen(QTableWidget& table, int column, const QString& text) {
-    const int width =
-        table.fontMetrics().horizontalAdvance(text) + 2 * table.fontMetrics().averageCharWidth();
-    if (width > table.columnWidth(column)) {
-        table.setColumnWidth(column, width);
-    }
-}
-
-void FitTitles(QTableWidget& table) {
-    const QFontMetrics titles(table.horizontalHeader()->font());
-    const int margin = 2 * table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &table) +
-                       2 * titles.averageCharWidth();
-    for (int c = 0; c < table.columnCount(); ++c) {
-        const QTableWidgetItem* title = table.horizontalHeaderItem(c);
-        table.setColumnWidth(c,
-                             titles.horizontalAdvance(title ? title->text() : QString()) + margin);
     }
 }
 
@@ -350,39 +236,15 @@ void FRMSTATE::createControls() {
 void FRMSTATE::createTables() {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("Tab1"));
-    const auto makeGrid = [this](const char* name, const char* title) {
-        auto* grid = new Grid(tabs);
-        grid->setObjectName(QLatin1String(name));
-        grid->setAccessibleName(QLatin1String(title));
-        grid->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
-        grid->horizontalHeader()->setHighlightSections(false);
-        design::SetColours(*grid->horizontalHeader(), QPalette::Button, palette::kLightBlue,
-                           QPalette::ButtonText, palette::kBlack);
-        grid->verticalHeader()->hide();
-        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-        grid->setTabKeyNavigation(false); // Tab goes on; the arrows move in the table
-        grid->setWordWrap(false);
-        grid->setCornerButtonEnabled(false);
-        // A selection reads white on dark blue, in an inactive window too.
-        QPalette colours = design::OwnPalette(*grid);
-        design::SetColour(colours, QPalette::Base, palette::kWhite);
-        design::SetColour(colours, QPalette::Text, palette::kBlack);
-        design::SetColour(colours, QPalette::Highlight, palette::kNavy);
-        design::SetColour(colours, QPalette::HighlightedText, palette::kWhite);
-        grid->setPalette(colours);
-        tabs->addTab(grid, QLatin1String(title));
-        return grid;
-    };
-    auto* resultGrid = makeGrid("Grid1", "RESULTS");
-    resultGrid->copy = [this] { CopyToClipboard(SelectionText(*results)); };
+    auto* resultGrid = new state_tables::Grid("Grid1", "RESULTS", kTableRows, tabs);
+    resultGrid->copy = [this] { CopyToClipboard(state_tables::SelectionText(*results)); };
     results = resultGrid;
-    auto* runGrid = makeGrid("Grid2", "RUNS");
-    runGrid->copy = [this] { CopyToClipboard(SelectionText(*runList)); };
+    auto* runGrid = new state_tables::Grid("Grid2", "RUNS", kTableRows, tabs);
+    runGrid->copy = [this] { CopyToClipboard(state_tables::SelectionText(*runList)); };
     runList = runGrid;
+    for (QTableWidget* table : {results, runList}) {
+        tabs->addTab(table, table->accessibleName());
+    }
 }
 
 void FRMSTATE::layOut() {
@@ -447,8 +309,8 @@ void FRMSTATE::layOut() {
     layout->addWidget(message);
     layout->addWidget(tabs, 1);
 
-    // A size that shows the chart at 4:3, at least as high as the inputs, and a dozen rows
-    // of the tables, within the screen's room.
+    // A size that shows the chart at 4:3, at least as high as the inputs, and the results of a
+    // process whole, within the screen's room.
     const QSize inputsSize = panel->sizeHint();
     const int chartHeight =
         std::max(inputsSize.height(), kChartLines * fontMetrics().lineSpacing());
@@ -473,6 +335,24 @@ void FRMSTATE::connectHandlers() {
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(copyButton, &QPushButton::clicked, this, &FRMSTATE::Command4_Click);
     connect(copyRunsButton, &QPushButton::clicked, this, &FRMSTATE::Command5_Click);
+    // Tab goes through the inputs as they are laid out, then the commands.
+    const std::array<QWidget*, 14> order{kindChoice,
+                                         boxes[First].edit,
+                                         boxes[Second].edit,
+                                         systemChoice,
+                                         scaleChoice,
+                                         pressureChoice,
+                                         processChoice,
+                                         boxes[ExitPressure].edit,
+                                         boxes[Efficiency].edit,
+                                         calculateButton,
+                                         resetButton,
+                                         copyButton,
+                                         copyRunsButton,
+                                         exitButton};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -837,7 +717,7 @@ void FRMSTATE::showResults() {
     results->clearSelection();
     if (!shownRun) {
         results->setRowCount(0);
-        results->setColumnCount(0);
+        state_tables::SetTitles(*results, state_rows::NoResultTitles());
         copyButton->setEnabled(false);
         if (chartShown) {
             chart->clearStates();
@@ -845,17 +725,10 @@ void FRMSTATE::showResults() {
         return;
     }
     const std::vector<QStringList> rows = state_rows::ResultRows(*shownRun, units);
-    const QStringList titles = state_rows::ResultTitles(*shownRun);
-    results->setColumnCount(static_cast<int>(titles.size()));
-    results->setHorizontalHeaderLabels(titles);
+    state_tables::SetTitles(*results, state_rows::ResultTitles(*shownRun));
     results->setRowCount(static_cast<int>(rows.size()));
-    FitTitles(*results);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            results->setItem(r, c, Cell(cells[c]));
-            Widen(*results, c, cells[c]);
-        }
+        state_tables::SetRow(*results, r, rows[static_cast<std::size_t>(r)]);
     }
     copyButton->setEnabled(true);
     if (chartShown) {
@@ -866,10 +739,7 @@ void FRMSTATE::showResults() {
 void FRMSTATE::showAllRuns() {
     runList->clearSelection();
     runList->setRowCount(0);
-    const QStringList titles = state_rows::RunTitles(units);
-    runList->setColumnCount(static_cast<int>(titles.size()));
-    runList->setHorizontalHeaderLabels(titles);
-    FitTitles(*runList);
+    state_tables::SetTitles(*runList, state_rows::RunTitles(units));
     for (const state_rows::Run& run : runs) {
         insertRunRows(run);
     }
@@ -881,11 +751,7 @@ void FRMSTATE::insertRunRows(const state_rows::Run& run) {
     const std::vector<QStringList> rows = state_rows::RunRows(run, units);
     for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
         runList->insertRow(0);
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            runList->setItem(0, c, Cell(cells[c]));
-            Widen(*runList, c, cells[c]);
-        }
+        state_tables::SetRow(*runList, 0, rows[static_cast<std::size_t>(r)]);
     }
     copyRunsButton->setEnabled(true);
 }
@@ -911,8 +777,8 @@ void FRMSTATE::setChartShown(bool shown) {
     }
 }
 
-QString FRMSTATE::resultsText() const { return TableText(*results); }
+QString FRMSTATE::resultsText() const { return state_tables::TableText(*results); }
 
-QString FRMSTATE::runsText() const { return TableText(*runList); }
+QString FRMSTATE::runsText() const { return state_tables::TableText(*runList); }
 
 } // namespace satsteam
