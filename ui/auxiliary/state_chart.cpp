@@ -285,18 +285,18 @@ StateChart::StateChart(QWidget* parent) : QWidget(parent) {
     setFont(DesignFont());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    auto* caption = new QLabel(QStringLiteral("CHART"), this);
+    auto* caption = new QLabel(QStringLiteral("CH&ART"), this);
     caption->setFont(DesignFont());
     choice = new QComboBox(this);
     choice->setObjectName(QStringLiteral("Combo6"));
     choice->setFont(DesignFont());
-    choice->setAccessibleName(caption->text());
+    choice->setAccessibleName(QStringLiteral("CHART"));
     caption->setBuddy(choice);
     for (const char* text : kChoices) {
         choice->addItem(QLatin1String(text));
     }
 
-    saveButton = new QPushButton(QStringLiteral("SAVE C&HART..."), this);
+    saveButton = new QPushButton(QStringLiteral("SA&VE CHART..."), this);
     saveButton->setObjectName(QStringLiteral("Command6"));
     saveButton->setFont(DesignFont());
     saveButton->setAutoDefault(false);
@@ -408,7 +408,7 @@ void StateChart::createChart() {
     view = hover;
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::NoFrame);
-    view->setMinimumSize(340, 230);
+    view->setMinimumSize(320, 230);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     view->viewport()->setMouseTracking(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);

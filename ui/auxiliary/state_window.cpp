@@ -46,7 +46,6 @@ constexpr const char* kCaption = "IAPWS-IF97 STATE";
 // Room kept for the frame a window manager puts around the window: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
 // The chart's height where the screen has room, in lines of text.
-constexpr int kChartLines = 32;
 // The rows of a table that its window asks room for: the results of a process.
 constexpr int kTableRows = 17;
 
@@ -247,6 +246,21 @@ void FRMSTATE::createTables() {
     }
 }
 
+namespace {
+
+// Wide enough for a process's results, its widest caption and unit beside three states'
+// numbers, without scrolling sideways.
+int ResultsWidth(const QTableWidget& table) {
+    const QFontMetrics cells(table.font());
+    return cells.horizontalAdvance(QLatin1String(state_rows::kEnthalpyChange)) +
+           cells.horizontalAdvance(QStringLiteral("BTU/(h ft degF)")) +
+           3 * cells.horizontalAdvance(QStringLiteral("-8.888888E-08")) +
+           12 * cells.averageCharWidth() +
+           table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+}
+
+} // namespace
+
 void FRMSTATE::layOut() {
     auto* inputs = new QGridLayout;
     inputs->setVerticalSpacing(4);
@@ -295,29 +309,33 @@ void FRMSTATE::layOut() {
     panel->addLayout(inputs);
     panel->addSpacing(kGap);
     panel->addLayout(buttons);
+
+    // The inputs, the message and the tables in a column as wide as a process's results, and
+    // the chart beside them, as high as the window, taking the rest.
     auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(panel);
-    left->addStretch();
+    left->addWidget(message);
+    left->addWidget(tabs, 1);
+    auto* column = new QWidget(this);
+    column->setLayout(left);
+    // On a small screen the column gives up its room first, down to the inputs' width.
+    const int columnWidth = std::max(panel->sizeHint().width(), ResultsWidth(*results));
+    column->setMinimumWidth(panel->sizeHint().width());
+    column->setMaximumWidth(columnWidth);
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addWidget(chart, 1);
-
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addLayout(top, 1);
-    layout->addWidget(message);
-    layout->addWidget(tabs, 1);
+    layout->addWidget(column);
+    layout->addWidget(chart, 1);
 
-    // A size that shows the chart at 4:3, at least as high as the inputs, and the results of a
-    // process whole, within the screen's room.
-    const QSize inputsSize = panel->sizeHint();
-    const int chartHeight =
-        std::max(inputsSize.height(), kChartLines * fontMetrics().lineSpacing());
-    const QSize wanted(layout->contentsMargins().left() + inputsSize.width() + layout->spacing() +
-                           chartHeight * 4 / 3 + layout->contentsMargins().right(),
-                       layout->contentsMargins().top() + chartHeight + message->minimumHeight() +
-                           tabs->sizeHint().height() + 2 * layout->spacing() +
+    // A size that shows the results of a process whole beside a chart at 4:3, within the
+    // screen's room.
+    const int height = panel->sizeHint().height() + message->minimumHeight() +
+                       tabs->sizeHint().height() + 2 * left->spacing();
+    const QSize wanted(layout->contentsMargins().left() + columnWidth + layout->spacing() +
+                           height * 4 / 3 + layout->contentsMargins().right(),
+                       layout->contentsMargins().top() + height +
                            layout->contentsMargins().bottom());
     const QScreen* screen = this->screen();
     const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;

@@ -16,8 +16,8 @@ public:
                        const ResultsFeed& results) override;
     void ShowState(steam::UnitSystem mainSystem) override;
 
-    /// After `mainWindow`, the help, accuracy, about, reference and state windows go, whatever their
-    /// state, and the farewell window shows.
+    /// After `mainWindow`, the help, accuracy, about, reference and state windows go, whatever
+    /// their state, and the farewell window shows.
     void ExitSequence(QWidget& mainWindow) override;
 };
 
