@@ -794,10 +794,13 @@ private slots:
                      table->viewport()->rect().contains(table->visualItemRect(last))));
 
         // A larger window gives the chart and the tables the room.
+        // (the tables' column first, where it was short of its width)
+        QWidget* tabs = control(QStringLiteral("Tab1"));
         const QSize chartBefore = chart->size();
         const int tableBefore = table->height();
+        const int tabsBefore = tabs->width();
         window->resize(window->width() + 120, window->height() + 80);
-        QTRY_COMPARE(chart->width(), chartBefore.width() + 120);
+        QTRY_COMPARE(chart->width() + tabs->width(), chartBefore.width() + tabsBefore + 120);
         QVERIFY(chart->height() > chartBefore.height());
         QVERIFY(table->height() > tableBefore);
     }

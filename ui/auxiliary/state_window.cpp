@@ -45,9 +45,8 @@ using steam::UnitSystem;
 constexpr const char* kCaption = "IAPWS-IF97 STATE";
 // Room kept for the frame a window manager puts around the window: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
-// The chart's height where the screen has room, in lines of text.
 // The rows of a table that its window asks room for: the results of a process.
-constexpr int kTableRows = 17;
+constexpr int kTableRows = 18;
 
 // The window's settings, kept by QSettings under the program's name.
 constexpr const char* kOrganisation = "satsteam";
@@ -259,6 +258,16 @@ int ResultsWidth(const QTableWidget& table) {
            table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
 }
 
+// The window's left column: as wide as it asks to be, where the window has the room.
+class Column final : public QWidget {
+public:
+    Column(int width, QWidget* parent) : QWidget(parent), width(width) {}
+    QSize sizeHint() const override { return {width, QWidget::sizeHint().height()}; }
+
+private:
+    int width;
+};
+
 } // namespace
 
 void FRMSTATE::layOut() {
@@ -309,6 +318,7 @@ void FRMSTATE::layOut() {
     panel->addLayout(inputs);
     panel->addSpacing(kGap);
     panel->addLayout(buttons);
+    panel->addStretch(); // the boxes keep their width in a wider column
 
     // The inputs, the message and the tables in a column as wide as a process's results, and
     // the chart beside them, as high as the window, taking the rest.
@@ -317,10 +327,10 @@ void FRMSTATE::layOut() {
     left->addLayout(panel);
     left->addWidget(message);
     left->addWidget(tabs, 1);
-    auto* column = new QWidget(this);
-    column->setLayout(left);
-    // On a small screen the column gives up its room first, down to the inputs' width.
+    // On a small screen the column gives up room, down to the inputs' width.
     const int columnWidth = std::max(panel->sizeHint().width(), ResultsWidth(*results));
+    auto* column = new Column(columnWidth, this);
+    column->setLayout(left);
     column->setMinimumWidth(panel->sizeHint().width());
     column->setMaximumWidth(columnWidth);
 
