@@ -97,6 +97,19 @@ starts_on_x() {
             sleep 0.1
         done
         shown=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
+        # STATE (Alt+S) from the main window: the state window, whose charts need Qt Charts
+        # and Qt SVG from the package'"'"'s dependencies.
+        state=""
+        if [ -n "$shown" ]; then
+            xdotool windowfocus --sync "$shown" key alt+s >/dev/null 2>&1
+            for ((tries = 0; tries < wait_seconds * 10; tries++)); do
+                state=$(xdotool search --onlyvisible --name "^IAPWS-IF97 STATE\$" 2>/dev/null |
+                    head -n 1)
+                [ -n "$state" ] && break
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
         if ! kill "$pid" 2>/dev/null; then
             wait "$pid"
             echo "satsteam: $program ended by itself (status $?):" >&2
@@ -109,11 +122,16 @@ starts_on_x() {
             cat "$log" >&2
             exit 1
         fi
+        if [ -z "$state" ]; then
+            echo "satsteam: Alt+S showed no state window; the program'"'"'s output:" >&2
+            cat "$log" >&2
+            exit 1
+        fi
         rm -f "$log"
         echo "satsteam: package check: main window \"$caption\" shown after" \
-            "$((tenths / 10)).$((tenths % 10)) s; program ended"
+            "$((tenths / 10)).$((tenths % 10)) s, and the state window by Alt+S; program ended"
     ' smoke-start "$1" "$CAPTION" "$WAIT_SECONDS" ||
-        fail "package check: $1 did not show its main window"
+        fail "package check: $1 did not show its main window and its state window"
 }
 
 can_be_root ||
