@@ -1,11 +1,11 @@
 #include "ui/auxiliary/reference_window.hpp"
 
 #include "ui/auxiliary/reference_rows.hpp"
+#include "ui/auxiliary/window_parts.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/common/palette.hpp"
 #include "ui/common/spreadsheet.hpp"
-#include "ui/common/window_role.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,10 +34,6 @@ constexpr int kStandardColumn = 3;
 // Room kept for the frame a window manager puts around the window, whose size is known only
 // once the window is on screen: a title bar and borders.
 constexpr QSize kFrameAllowance(16, 40);
-
-QFont DesignFont(design::Weight weight = design::Weight::Regular) {
-    return design::Font({.points = design::kTextPoints, .weight = weight});
-}
 
 // The table: as large as all its rows and columns, so that a window that has the room shows
 // them without scrolling; and Ctrl+C copies what COPY would, not only the current cell.
@@ -93,19 +89,12 @@ QTableWidgetItem* Cell(const QString& text) {
 
 FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
     : QWidget(parent), captions(captions) {
-    window_role::Install();
-    setObjectName(QStringLiteral("FRMREFERENCE"));
-    setWindowTitle(QLatin1String(kCaption));
-    // A window of its own, listed in the task bar; fitToTable decides whether it resizes.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
-    design::SetColours(*this, QPalette::Window, design::ButtonFace());
+    // fitToTable decides whether it resizes.
+    window_parts::SetUpResizableWindow(*this, "FRMREFERENCE", kCaption);
 
     stateLine = new QLabel(this);
     stateLine->setObjectName(QStringLiteral("Label1"));
-    stateLine->setFont(DesignFont(design::Weight::Bold));
+    stateLine->setFont(design::TextFont(design::Weight::Bold));
     stateLine->setWordWrap(true);
     stateLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -114,9 +103,9 @@ FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
     table = grid;
     table->setObjectName(QStringLiteral("Grid1"));
     table->setAccessibleName(QLatin1String(kCaption));
-    table->setFont(DesignFont());
+    table->setFont(design::TextFont());
     table->setHorizontalHeaderLabels(Titles());
-    table->horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
+    table->horizontalHeader()->setFont(design::TextFont(design::Weight::Bold));
     table->horizontalHeader()->setHighlightSections(false);
     design::SetColours(*table->horizontalHeader(), QPalette::Button, palette::kLightBlue,
                        QPalette::ButtonText, palette::kBlack);
@@ -141,7 +130,7 @@ FRMREFERENCE::FRMREFERENCE(const BoxCaptions& captions, QWidget* parent)
 
     copyButton = new QPushButton(QStringLiteral("C&OPY"), this);
     copyButton->setObjectName(QStringLiteral("Command1"));
-    copyButton->setFont(DesignFont());
+    copyButton->setFont(design::TextFont());
     copyButton->setAutoDefault(true);
     design::SetColours(*copyButton, QPalette::Button, design::ButtonFace());
     access_key::ClickAtOnce(*copyButton);

@@ -85,10 +85,6 @@ constexpr double kMarkSize = 9.0; // pixels across
 constexpr double kLabelGap = 3.0;
 constexpr double kLabelPadding = 2.0;
 
-QFont DesignFont(design::Weight weight = design::Weight::Regular) {
-    return design::Font({.points = design::kTextPoints, .weight = weight});
-}
-
 // `value` to `significant` digits, never with an exponent; `trimmed` drops zeros after the
 // last digit that counts, as a label of a round pressure reads ("0.001 MPa", "100000 kPa").
 QString Significant(double value, int significant, bool trimmed) {
@@ -282,14 +278,14 @@ protected:
 
 StateChart::StateChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Chart1"));
-    setFont(DesignFont());
+    setFont(design::TextFont());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* caption = new QLabel(QStringLiteral("CH&ART"), this);
-    caption->setFont(DesignFont());
+    caption->setFont(design::TextFont());
     choice = new QComboBox(this);
     choice->setObjectName(QStringLiteral("Combo6"));
-    choice->setFont(DesignFont());
+    choice->setFont(design::TextFont());
     choice->setAccessibleName(QStringLiteral("CHART"));
     caption->setBuddy(choice);
     for (const char* text : kChoices) {
@@ -298,7 +294,7 @@ StateChart::StateChart(QWidget* parent) : QWidget(parent) {
 
     saveButton = new QPushButton(QStringLiteral("SA&VE CHART..."), this);
     saveButton->setObjectName(QStringLiteral("Command6"));
-    saveButton->setFont(DesignFont());
+    saveButton->setFont(design::TextFont());
     saveButton->setAutoDefault(false);
     design::SetColours(*saveButton, QPalette::Button, design::ButtonFace());
     access_key::ClickAtOnce(*saveButton);
@@ -307,7 +303,7 @@ StateChart::StateChart(QWidget* parent) : QWidget(parent) {
 
     readoutLine = new QLabel(this);
     readoutLine->setObjectName(QStringLiteral("Label2"));
-    readoutLine->setFont(DesignFont());
+    readoutLine->setFont(design::TextFont());
     readoutLine->setWordWrap(true);
     readoutLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readoutLine->setContentsMargins(4, 0, 4, 0);
@@ -362,9 +358,9 @@ void StateChart::createChart() {
 
     for (QValueAxis** axis : {&axisX, &axisY}) {
         *axis = new QValueAxis(chart);
-        (*axis)->setLabelsFont(DesignFont());
+        (*axis)->setLabelsFont(design::TextFont());
         (*axis)->setLabelsBrush(kInk);
-        (*axis)->setTitleFont(DesignFont(design::Weight::Bold));
+        (*axis)->setTitleFont(design::TextFont(design::Weight::Bold));
         (*axis)->setTitleBrush(kInk);
         (*axis)->setLinePen(QPen(kAxisLine, 1));
         (*axis)->setGridLinePen(QPen(kGrid, 1));
@@ -446,7 +442,7 @@ QGraphicsRectItem* StateChart::addLabel(const QColor& colour, bool bold) {
     label->setPen(Qt::NoPen);
     label->setZValue(10);
     auto* text = new QGraphicsSimpleTextItem(label);
-    text->setFont(DesignFont(bold ? design::Weight::Bold : design::Weight::Regular));
+    text->setFont(design::TextFont(bold ? design::Weight::Bold : design::Weight::Regular));
     text->setBrush(colour);
     text->setPos(kLabelPadding, 0);
     label->setVisible(false);

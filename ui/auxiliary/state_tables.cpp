@@ -13,10 +13,6 @@
 namespace satsteam::state_tables {
 namespace {
 
-QFont DesignFont(design::Weight weight = design::Weight::Regular) {
-    return design::Font({.points = design::kTextPoints, .weight = weight});
-}
-
 // The cells as a spreadsheet takes them: every number with the locale's decimal mark.
 QStringList ForSpreadsheet(const QStringList& cells) {
     QStringList copied;
@@ -34,8 +30,8 @@ Grid::Grid(const char* name, const char* title, int rows, QWidget* parent)
     : QTableWidget(parent), rows(rows) {
     setObjectName(QLatin1String(name));
     setAccessibleName(QLatin1String(title));
-    setFont(DesignFont());
-    horizontalHeader()->setFont(DesignFont(design::Weight::Bold));
+    setFont(design::TextFont());
+    horizontalHeader()->setFont(design::TextFont(design::Weight::Bold));
     horizontalHeader()->setHighlightSections(false);
     design::SetColours(*horizontalHeader(), QPalette::Button, palette::kLightBlue,
                        QPalette::ButtonText, palette::kBlack);

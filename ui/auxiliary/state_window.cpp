@@ -3,10 +3,10 @@
 #include "ui/auxiliary/state_chart.hpp"
 #include "ui/auxiliary/state_input.hpp"
 #include "ui/auxiliary/state_tables.hpp"
+#include "ui/auxiliary/window_parts.hpp"
 #include "ui/common/access_key.hpp"
 #include "ui/common/design.hpp"
 #include "ui/common/palette.hpp"
-#include "ui/common/window_role.hpp"
 
 #include "engine/if97_process.hpp"
 #include "engine/state_quantities.hpp"
@@ -88,10 +88,6 @@ constexpr std::array kValueKeys{AccessLetter{"P", u'P'}, AccessLetter{"T", u'T'}
 
 constexpr std::size_t kPressure = steam::StateQuantityIndex("P");
 
-QFont DesignFont(design::Weight weight = design::Weight::Regular) {
-    return design::Font({.points = design::kTextPoints, .weight = weight});
-}
-
 QString Plain(const QString& caption) { return QString(caption).remove(u'&'); }
 
 // `caption` with its access key marked before the first `letter`.
@@ -134,14 +130,7 @@ void CopyToClipboard(const QString& text) {
 } // namespace
 
 FRMSTATE::FRMSTATE(UnitSystem mainSystem, QWidget* parent) : QWidget(parent) {
-    window_role::Install();
-    setObjectName(QStringLiteral("FRMSTATE"));
-    setWindowTitle(QLatin1String(kCaption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DesignFont());
-    design::SetColours(*this, QPalette::Window, design::ButtonFace());
+    window_parts::SetUpResizableWindow(*this, "FRMSTATE", kCaption);
 
     createControls();
     createTables();
@@ -219,7 +208,7 @@ void FRMSTATE::createControls() {
 
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("Label1"));
-    message->setFont(DesignFont(design::Weight::Bold));
+    message->setFont(design::TextFont(design::Weight::Bold));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Two lines kept for it, so that a message does not move the tables.

@@ -96,6 +96,17 @@ void SetUpWindow(QWidget& window, const char* name, const char* caption, int wid
     window.setFixedSize(design::Twips(window, width), design::Twips(window, height));
 }
 
+void SetUpResizableWindow(QWidget& window, const char* name, const char* caption) {
+    window_role::Install();
+    window.setObjectName(QLatin1String(name));
+    window.setWindowTitle(QLatin1String(caption));
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    window.setFont(design::TextFont());
+    design::SetColours(window, QPalette::Window, design::ButtonFace());
+}
+
 void NameByWindowCaption(QWidget& control) {
     control.setAccessibleName(control.window()->windowTitle());
 }

@@ -29,6 +29,11 @@ enum class TaskBar { Listed, NotListed };
 void SetUpWindow(QWidget& window, const char* name, const char* caption, int width, int height,
                  TaskBar taskBar);
 
+/// Makes `window` a top-level window of its own, listed in the task bar, with a caption,
+/// control menu, minimise, maximise and close boxes, in the text face on the button face:
+/// the windows of tables and charts, which may be resized.
+void SetUpResizableWindow(QWidget& window, const char* name, const char* caption);
+
 /// Names a control that has no caption of its own, for screen readers, by the caption of
 /// its window, so set that first.
 void NameByWindowCaption(QWidget& control);

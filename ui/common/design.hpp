@@ -33,6 +33,11 @@ struct FontStyle {
 /// The design face at `style`, or the first stand-in this machine has.
 QFont Font(const FontStyle& style);
 
+/// The design face at the text size, as the windows of tables and charts write their texts.
+inline QFont TextFont(Weight weight = Weight::Regular) {
+    return Font({.points = kTextPoints, .weight = weight});
+}
+
 /// Logical pixels of `widget`'s screen for a length in twips.
 int Twips(const QWidget& widget, int twips);
 
