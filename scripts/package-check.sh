@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of satsteam as Debian builds its own and checks them without
 # installing anything: lintian --pedantic on each, that none names a placeholder address,
-# what each holds, what the program's and the table tool's packages depend on (the tool: no
-# toolkit), that apt-get could install them (--simulate), that the program, unpacked from its
-# package into a folder of its own, starts on a virtual X server until its main window shows,
-# and that satsteam-table, unpacked alone, writes a table.
+# what each holds, what the program's, the table tool's and the Python module's packages
+# depend on (the tool and the module: no toolkit), that apt-get could install them
+# (--simulate), that the program, unpacked from its package into a folder of its own, starts
+# on a virtual X server until its main window shows and opens its state window, that
+# satsteam-table, unpacked alone, writes a table, and that Debian's python3 imports the
+# module unpacked alone.
 #
 # Then, only where no satsteam package of any version is installed, it installs the
-# program's and the tool's packages as a user of the system would, checks what a desktop
-# needs to list and describe the program, starts the installed program the same way, runs
-# the installed tool, and removes both packages again.
+# program's, the tool's and the module's packages as a user of the system would, checks what
+# a desktop needs to list and describe the program, starts the installed program the same
+# way, runs the installed tool, imports the installed module, and removes the packages again.
 # A satsteam package that was installed before is never replaced or removed. Installing
 # needs root or sudo.
 set -euo pipefail
@@ -78,6 +80,25 @@ writes_table() {
     grep -q '^212,14\.62406,0\.01670936,' <<<"$table" ||
         fail "package check: $1 wrote no row for 212 deg F:"$'\n'"$table"
     check "$1 wrote the row of 212 deg F"
+}
+
+# Imports the Python module with Debian's Python from an empty folder, from the folder $1
+# (or, empty, from where the installed package put it), and computes one state with it.
+imports_module() {
+    local here
+    here=$(mktemp -d)
+    (cd "$here" && PYTHONPATH="$1" PYTHONNOUSERSITE=1 /usr/bin/python3 -c '
+import satsteam
+state = satsteam.if97.state(p=1.0, T=500.0)
+assert state.region == 1, state
+print(satsteam.__file__)
+') >"$here/out" 2>&1 || {
+        cat "$here/out" >&2
+        rm -rf "$here"
+        fail "package check: Debian's python3 could not import satsteam from ${1:-the system}"
+    }
+    check "python3 imported satsteam from $(head -n 1 "$here/out") and computed a state"
+    rm -rf "$here"
 }
 
 # Starts the program $1 on its own X server, waits for its main window to be shown, and
@@ -161,7 +182,9 @@ one_deb() {
 deb=$(one_deb satsteam)
 table_deb=$(one_deb satsteam-table)
 dev_deb=$(one_deb satsteam-dev)
-check "built ${deb#"$ROOT"/}, ${table_deb#"$ROOT"/} and ${dev_deb#"$ROOT"/}"
+python_deb=$(one_deb python3-satsteam)
+check "built ${deb#"$ROOT"/}, ${table_deb#"$ROOT"/}, ${dev_deb#"$ROOT"/} and" \
+    "${python_deb#"$ROOT"/}"
 
 # Every package as a distribution checks it. Findings that stand are overridden, each with
 # its reason, in the package itself; anything else lintian prints fails the check.
@@ -205,11 +228,16 @@ holds "$dev_deb" \
     "\./usr/lib/$multiarch/cmake/satsteam/satsteamConfig(Version)?\.cmake" \
     "\./usr/lib/$multiarch/pkgconfig/satsteam\.pc" \
     '\./usr/share/doc/satsteam-dev/(copyright|changelog\.gz)'
+holds "$python_deb" \
+    '\./usr/lib/python3/dist-packages/satsteam/__init__\.py' \
+    '\./usr/lib/python3/dist-packages/satsteam/_engine\.cpython-[0-9]+-[^/]*\.so' \
+    '\./usr/share/doc/python3-satsteam/(copyright|changelog\.gz)'
 [ "$(dpkg-deb -f "$dev_deb" Multi-Arch)" = same ] ||
     fail "package check: $(basename "$dev_deb") is not marked Multi-Arch: same"
 check "the packages hold the program, desktop entry, icons, AppStream metadata and manual" \
-    "page, the table tool and its manual page, and the engine's library, headers, CMake" \
-    "package and pkg-config file; each package with its copyright and changelog"
+    "page, the table tool and its manual page, the engine's library, headers, CMake" \
+    "package and pkg-config file, and the Python module; each package with its copyright" \
+    "and changelog"
 
 # What the program's package depends on: the toolkit and libxcb, with which it tries the X
 # display first, read off the program.
@@ -231,12 +259,24 @@ if grep -Eqi 'qt|libx|libgl|wayland' <<<"$table_names"; then
 fi
 check "satsteam-table Depends: $table_depends"
 
-# Whether apt-get would install all three on this machine as it stands, over any version
+# The Python module's package states what dh_python3 and dh_numpy3 would: the one Python
+# version it was built for, and NumPy's ABI, beside the C++ runtime; and no toolkit.
+python_depends=$(dpkg-deb -f "$python_deb" Depends)
+for wanted in "python3 (>= " "python3 (<< " python3-numpy-abi libstdc++6; do
+    grep -Fq "$wanted" <<<"$python_depends" ||
+        fail "package check: $(basename "$python_deb") does not depend on $wanted: $python_depends"
+done
+if grep -Eqi 'qt|libx|libgl|wayland' <<<"$python_depends"; then
+    fail "package check: $(basename "$python_deb") depends on a toolkit: $python_depends"
+fi
+check "python3-satsteam Depends: $python_depends"
+
+# Whether apt-get would install all four on this machine as it stands, over any version
 # already installed; --simulate installs nothing.
 plan=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q --reinstall \
-    --no-install-recommends "$deb" "$table_deb" "$dev_deb" 2>&1) ||
+    --no-install-recommends "$deb" "$table_deb" "$dev_deb" "$python_deb" 2>&1) ||
     fail "package check: apt-get cannot install the packages:"$'\n'"$plan"
-for package in satsteam satsteam-table satsteam-dev; do
+for package in satsteam satsteam-table satsteam-dev python3-satsteam; do
     grep -q "^Inst $package " <<<"$plan" ||
         fail "package check: apt-get --simulate would not install $package:"$'\n'"$plan"
 done
@@ -259,9 +299,16 @@ dpkg-deb -x "$table_deb" "$table_tree"
     fail "package check: man does not find the manual page satsteam-table(1) in the package"
 writes_table "$table_tree/usr/bin/satsteam-table"
 
+# The Python module as its package unpacks, alone, imported by Debian's Python from a
+# folder with no build tree in it.
+python_tree="$tree/python"
+mkdir "$python_tree"
+dpkg-deb -x "$python_deb" "$python_tree"
+imports_module "$python_tree/usr/lib/python3/dist-packages"
+
 # A satsteam package already on this machine, of any version, stays exactly as it is.
 present=()
-for package in satsteam satsteam-table satsteam-dev; do
+for package in satsteam satsteam-table satsteam-dev python3-satsteam; do
     if is_present "$package"; then
         present+=("$package $(dpkg-query -W -f='${Version}' "$package")")
     fi
@@ -273,19 +320,20 @@ if [ ${#present[@]} -gt 0 ]; then
     exit 0
 fi
 
-# None is installed: install the program's and the tool's packages for real, and remove them
-# again after. Removing them would leave behind any package that came in with them, so none
+# None is installed: install the program's, the tool's and the module's packages for real,
+# and remove them again after. Removing them would leave behind any package that came in with them, so none
 # may.
 others=$(env DEBIAN_FRONTEND=noninteractive apt-get install --simulate -q \
-    --no-install-recommends "$deb" "$table_deb" 2>&1 | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
-    grep -vx -e satsteam -e satsteam-table | xargs || true)
+    --no-install-recommends "$deb" "$table_deb" "$python_deb" 2>&1 |
+    sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+    grep -vx -e satsteam -e satsteam-table -e python3-satsteam | xargs || true)
 [ -z "$others" ] ||
     fail "package check: installing the package would also install $others, which would stay"
 installed_here=no
 remove_again() {
     local package
     if [ "$installed_here" = yes ]; then
-        for package in satsteam satsteam-table; do
+        for package in satsteam satsteam-table python3-satsteam; do
             if is_present "$package"; then
                 as_root dpkg --purge "$package" >/dev/null && check "removed $package again"
             fi
@@ -297,10 +345,10 @@ trap remove_again EXIT
 
 installed_here=yes
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "$deb" "$table_deb" >/dev/null ||
-    fail "package check: apt-get could not install $deb and $table_deb"
-check "installed $(dpkg-query -W -f='${Package} ${Version}, ' satsteam satsteam-table |
-    sed 's/, $//')"
+    "$deb" "$table_deb" "$python_deb" >/dev/null ||
+    fail "package check: apt-get could not install $deb, $table_deb and $python_deb"
+check "installed $(dpkg-query -W -f='${Package} ${Version}, ' satsteam satsteam-table \
+    python3-satsteam | sed 's/, $//')"
 
 for path in /usr/bin/satsteam \
     /usr/share/applications/satsteam.desktop \
@@ -321,4 +369,5 @@ check "installed the program, desktop entry, icons, AppStream metadata, the tabl
 
 starts_on_x /usr/bin/satsteam
 writes_table /usr/bin/satsteam-table
+imports_module ""
 check "passed"
