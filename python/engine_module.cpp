@@ -246,9 +246,11 @@ py::object MakeStateType() {
         const steam::StateQuantity& quantity = steam::kStateQuantities[q];
         std::string doc = InStandardUnit(quantity.key, quantity.quantity);
         if (q == kRegion) {
-            doc = "IF97 region 1 ... 5, 4 for a two-phase mixture; 0 where refused";
+            doc = "IF97 region 1 ... 5, 4 for a two-phase mixture; " +
+                  std::to_string(kRefusedRegion) + " where refused";
         } else if (q == kPhase) {
-            doc = "phase, an index into satsteam.PHASES; 255 where refused";
+            doc = "phase, an index into satsteam.PHASES; " + std::to_string(kRefusedPhase) +
+                  " where refused";
         }
         fields.push_back({PythonName(quantity.key), std::move(doc)});
     }

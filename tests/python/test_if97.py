@@ -1,5 +1,6 @@
 """satsteam.if97 against the engine's own values (tests/if97_state_dump, tests/if97_dump), to
 the bit, and against python3-iapws; arrays against numbers element by element."""
+import ast
 import math
 import os
 import pickle
@@ -202,3 +203,14 @@ def test_results_pickle_and_name_their_fields():
     assert repr(if97.state(p=0.1, T=300.0)).startswith("satsteam.if97.State(T=300.0, p=0.1, ")
     assert if97.State.h.__doc__ == "h [kJ/kg]"
     assert satsteam.PHASES == ("liquid", "vapour", "supercritical", "two-phase")
+
+
+@pytest.mark.parametrize("stub, result", [("if97.pyi", if97.State),
+                                          ("if97.pyi", if97.SaturatedState),
+                                          ("correlation.pyi", satsteam.correlation.Calculation)])
+def test_stubs_name_the_fields_in_order(stub, result):
+    tree = ast.parse(open(os.path.join(os.path.dirname(satsteam.__file__), stub)).read())
+    [declared] = [node for node in tree.body
+                  if isinstance(node, ast.ClassDef) and node.name == result.__name__]
+    fields = [node.name for node in declared.body if isinstance(node, ast.FunctionDef)]
+    assert tuple(fields) == result.__match_args__
