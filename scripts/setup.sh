@@ -9,9 +9,12 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # saved as PNG or SVG), Liberation Sans, the stand-in for the windows' design face
 # "MS Sans Serif", CLI11, which reads satsteam-table's command line, libxcb, with which the
 # program tries the X display before the toolkit does, and pkgconf, which finds libxcb (and
-# with which, among the tests, a second consumer finds the engine).
+# with which, among the tests, a second consumer finds the engine);
+# pybind11 and the headers of Debian's Python 3, with which the Python module is built, and
+# NumPy, whose arrays it takes and gives.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-liberation2
-    libcli11-dev libxcb1-dev pkgconf)
+    libcli11-dev libxcb1-dev pkgconf
+    pybind11-dev python3-dev python3-numpy)
 
 # What only test.sh needs besides:
 # - the test and benchmark libraries, and the style checker;
@@ -30,14 +33,16 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-lib
 #   would;
 # - pyatspi, with the accessibility bus and registry of at-spi2-core and the session bus of
 #   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does,
-#   and ImageMagick's import, with which it writes the screen to a PNG to be looked at.
+#   and ImageMagick's import, with which it writes the screen to a PNG to be looked at;
+# - pytest, which runs the Python module's tests.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     desktop-file-utils appstream groff-base
     dpkg-dev file man-db xdotool
     g++-multilib googletest lintian appstream-compose
-    python3-pyatspi at-spi2-core dbus-daemon imagemagick)
+    python3-pyatspi at-spi2-core dbus-daemon imagemagick
+    python3-pytest)
 
 fail() {
     echo "satsteam: $*" >&2
