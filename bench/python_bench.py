@@ -46,7 +46,8 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build",
                                                                                "default"))
-    subprocess.run(["cmake", "--build", build, "--target", "if97_array_loop", "satsteam_python"],
+    subprocess.run(["cmake", "--build", build, "--target", "if97_array_loop",
+                    "satsteam_python_engine"],
                    check=True, stdout=subprocess.DEVNULL)
     sys.path.insert(0, os.path.join(build, "python"))
     import satsteam

@@ -34,7 +34,8 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-lib
 # - pyatspi, with the accessibility bus and registry of at-spi2-core and the session bus of
 #   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does,
 #   and ImageMagick's import, with which it writes the screen to a PNG to be looked at;
-# - pytest, which runs the Python module's tests.
+# - pytest, which runs the Python module's tests, and Dask with its distributed scheduler, on
+#   which the module's arrays are tested chunk by chunk on a cluster of two processes.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
@@ -42,7 +43,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     dpkg-dev file man-db xdotool
     g++-multilib googletest lintian appstream-compose
     python3-pyatspi at-spi2-core dbus-daemon imagemagick
-    python3-pytest)
+    python3-pytest python3-dask python3-distributed)
 
 fail() {
     echo "satsteam: $*" >&2

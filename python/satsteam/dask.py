@@ -63,7 +63,7 @@ def state(*, errors="raise", **values):
     """
     names = list(values)
     arrays = da.broadcast_arrays(*(da.asarray(values[name]) for name in names))
-    fields = if97.FIELDS
+    fields = if97.State.__match_args__
 
     def block(*blocks):
         result = if97.state(errors=errors, **dict(zip(names, blocks)))
@@ -72,7 +72,8 @@ def state(*, errors="raise", **values):
     stacked = da.map_blocks(block, *arrays, new_axis=0, dtype=np.float64,
                             chunks=((len(fields),),) + arrays[0].chunks,
                             meta=np.empty((0,) * (arrays[0].ndim + 1), dtype=np.float64))
-    probe = if97.state(p=1.0, T=300.0)
+    # The dtype of each field as the module gives arrays (a number gives Python ints).
+    probe = if97.state(p=np.ones(1), T=np.full(1, 300.0))
     lazy = {}
     for i, name in enumerate(fields):
         kind = np.asarray(getattr(probe, name)).dtype

@@ -37,7 +37,7 @@ def test_chunks_on_two_workers_equal_the_in_process_arrays(client):
     eager = satsteam.if97.state(p=p, h=h, errors="nan")
     workers = {w for w in client.run(lambda: __import__("os").getpid()).values()}
     assert len(workers) == 2
-    for name in satsteam.if97.FIELDS:
+    for name in satsteam.if97.State.__match_args__:
         assert same(getattr(computed, name), getattr(eager, name)), name
         assert np.asarray(getattr(computed, name)).dtype == np.asarray(getattr(eager, name)).dtype
 
