@@ -158,6 +158,7 @@ starts_on_x() {
 can_be_root ||
     fail "package check: installing the package needs root; run as root or install sudo"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages --no-install-recommends "${TEST_PACKAGES_ALONE[@]}"
 # Built with the archive's compiler and linker flags, all hardening included. CMake reads no
 # CPPFLAGS, so they go in front of CXXFLAGS, as debhelper does; --fresh, because the flags are
 # read only when a build is first configured.

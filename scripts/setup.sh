@@ -34,8 +34,8 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-lib
 # - pyatspi, with the accessibility bus and registry of at-spi2-core and the session bus of
 #   dbus-daemon (dbus-run-session), with which a test reads the windows as a screen reader does,
 #   and ImageMagick's import, with which it writes the screen to a PNG to be looked at;
-# - pytest, which runs the Python module's tests, and Dask with its distributed scheduler, on
-#   which the module's arrays are tested chunk by chunk on a cluster of two processes.
+# - pytest, which runs the Python module's tests; and (below) Dask with its distributed
+#   scheduler, on which the module's arrays are tested chunk by chunk on two processes.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
@@ -43,7 +43,14 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     dpkg-dev file man-db xdotool
     g++-multilib googletest lintian appstream-compose
     python3-pyatspi at-spi2-core dbus-daemon imagemagick
-    python3-pytest python3-dask python3-distributed)
+    python3-pytest)
+
+# Test packages installed without what they recommend. Dask's recommendations reach pandas,
+# matplotlib and numba, whose documentation brings the Lato fonts; with those installed, the
+# sanitizer build's leak checker crashes at the end of the high-density test's windows (a
+# fault of its own, reading a thread's dynamic TLS, not of the program's). The tests need
+# none of them.
+TEST_PACKAGES_ALONE=(python3-dask python3-distributed)
 
 fail() {
     echo "satsteam: $*" >&2
@@ -55,7 +62,14 @@ is_installed() {
     dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null | grep -qx installed
 }
 
+# Installs those of the Debian packages named that are missing; with --no-install-recommends
+# first, without the packages they recommend.
 ensure_packages() {
+    local options=()
+    if [ "${1-}" = --no-install-recommends ]; then
+        options=(--no-install-recommends)
+        shift
+    fi
     command -v dpkg-query >/dev/null 2>&1 ||
         fail "this is not a Debian system; install these packages' equivalents: $*"
     local missing=() p
@@ -69,7 +83,8 @@ ensure_packages() {
     echo "satsteam: installing ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
         fail "apt-get update failed; install by hand: ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" ||
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${options[@]}" \
+        "${missing[@]}" ||
         fail "could not install: ${missing[*]}"
 }
 

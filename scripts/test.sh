@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages --no-install-recommends "${TEST_PACKAGES_ALONE[@]}"
 for preset in default sanitize m32 fuzz; do
     echo "== $preset build"
     build_preset "$preset"
