@@ -45,11 +45,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format python3 python3-iapws
     python3-pyatspi at-spi2-core dbus-daemon imagemagick
     python3-pytest)
 
-# Test packages installed without what they recommend. Dask's recommendations reach pandas,
-# matplotlib and numba, whose documentation brings the Lato fonts; with those installed, the
-# sanitizer build's leak checker crashes at the end of the high-density test's windows (a
-# fault of its own, reading a thread's dynamic TLS, not of the program's). The tests need
-# none of them.
+# Test packages installed without what they recommend: Dask's recommendations reach pandas,
+# matplotlib and numba, some hundreds of megabytes that the tests do not need.
 TEST_PACKAGES_ALONE=(python3-dask python3-distributed)
 
 fail() {
