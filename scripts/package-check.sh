@@ -89,7 +89,7 @@ imports_module() {
     here=$(mktemp -d)
     (cd "$here" && PYTHONPATH="$1" PYTHONNOUSERSITE=1 /usr/bin/python3 -c '
 import satsteam
-state = satsteam.if97.state(p=1.0, T=500.0)
+state = satsteam.if97.state(p=1.0, T=300.0)
 assert state.region == 1, state
 print(satsteam.__file__)
 ') >"$here/out" 2>&1 || {
