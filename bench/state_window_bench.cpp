@@ -37,7 +37,7 @@ template <class Widget> Widget* Child(const char* name) {
 // CALCULATE shows a new state) to 10 kPa at 85 %.
 void Calculate(benchmark::State& state, bool chartShown) {
     Child<QPushButton>("Command2")->click(); // RESET: the list of runs starts empty
-    Child<QWidget>("Chart1")->setVisible(chartShown);
+    window->setChartShown(chartShown);
     Child<QComboBox>("Combo1")->setCurrentIndex(0); // p, T
     Child<QComboBox>("Combo5")->setCurrentIndex(2); // turbine or pump
     Child<QLineEdit>("Text1_0")->setText(QStringLiteral("10000"));
@@ -64,7 +64,7 @@ void Calculate(benchmark::State& state, bool chartShown) {
     if (!first || first->text().isEmpty()) {
         state.SkipWithError("CALCULATE gave no state");
     }
-    Child<QWidget>("Chart1")->setVisible(true);
+    window->setChartShown(true);
 }
 
 void BM_CalculateChartShown(benchmark::State& state) { Calculate(state, true); }
